@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Error de entrada/salida sobre un archivo de datos: lleva el número de error y su texto.
+class TError_Entrada_Salida : public std::runtime_error {
+public:
+    static constexpr int Archivo_No_Encontrado = 2;
+    static constexpr int Nombre_Invalido = 3;
+    static constexpr int Demasiados_Archivos = 4;
+    static constexpr int Acceso_Denegado = 5;
+    static constexpr int Lectura_Mas_Alla_Del_Final = 100;
+    static constexpr int Archivo_No_Abierto = 103;
+    static constexpr int Posicion_Negativa = 131;
+
+    // El texto sale del número: "File not found", "I/O error 103", ...
+    explicit TError_Entrada_Salida(int Numero);
+    TError_Entrada_Salida(int Numero, const std::string& Texto);
+
+    int Numero() const noexcept { return Numero_Error; }
+
+    // Traduce un errno de una apertura (ENOENT, EACCES, ...) al error correspondiente.
+    // Ruta distingue un archivo que falta (2) de una carpeta que falta (3).
+    static TError_Entrada_Salida De_Apertura(int Errno, const std::string& Ruta);
+    // Traduce un errno de cualquier otra operación.
+    static TError_Entrada_Salida De_Errno(int Errno);
+
+private:
+    int Numero_Error;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Una entrada de Ubica.txt: la clave y los tres nombres, bytes Windows-1252 sin convertir.
+struct TGeografia {
+    std::string_view Codigo;
+    std::string_view Estado;
+    std::string_view Distrito;
+    std::string_view Municipio;
+};
+
+// Los tres nombres de una ubicación; vacíos cuando el código no está en la tabla.
+struct TUbicacion {
+    std::string_view Estado;
+    std::string_view Distrito;
+    std::string_view Municipio;
+};
+
+// La tabla geográfica: una entrada por línea del archivo, en su orden, duplicadas incluidas.
+// Los textos viven en un único búfer; un índice hash da en O(1) la última entrada de cada clave.
+class TLista_Geografia {
+public:
+    TLista_Geografia() = default;
+    TLista_Geografia(const TLista_Geografia&) = delete;
+    TLista_Geografia& operator=(const TLista_Geografia&) = delete;
+
+    // Marca la tabla como cargada y lee la ruta. Un fallo de lectura lanza
+    // TError_Entrada_Salida; la tabla conserva lo leído hasta entonces.
+    void Cargar(const std::string& Ruta);
+    // Interpreta el contenido de un Ubica.txt ya leído (añade sus entradas).
+    void Interpretar(std::string_view Contenido);
+
+    // Busca por el texto de Codigo_Texto ("01-02-03"); la última entrada con la clave gana.
+    TUbicacion Buscar(std::string_view Codigo_Texto) const;
+    void Liberar();
+
+    bool Cargada() const noexcept { return Geografia_Cargada; }
+    std::size_t Entradas() const noexcept { return Lista.size(); }
+    TGeografia Entrada(std::size_t Indice) const;
+    // Memoria que ocupa la tabla cargada, en bytes.
+    std::size_t Memoria() const noexcept;
+
+private:
+    struct TEntrada {
+        std::uint64_t Inicio;              // desplazamiento del código en Textos
+        std::uint32_t Longitud[4];         // código, estado, distrito, municipio
+    };
+
+    std::string_view Campo(const TEntrada& Entrada, int Numero) const;
+    void Indexar(std::uint32_t Indice);
+    std::uint32_t* Hueco(std::string_view Clave);
+    const std::uint32_t* Hueco(std::string_view Clave) const;
+    void Agrandar_Indice();
+
+    bool Geografia_Cargada = false;
+    std::string Textos;
+    std::vector<TEntrada> Lista;
+    std::vector<std::uint32_t> Indice;   // huecos con índices de Lista; vacío = Sin_Entrada
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Archivo_Fichas.h"
+#include "Geografia.h"
+#include "Operaciones_Ventana.h"
+#include "Texto.h"
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int Filas_Pagina = 20;
+
+// El estado de una sesión de consulta y sus rutinas: arranque, página, movimientos, búsqueda
+// y cierre. Llega a la ventana solo a través de TOperaciones_Ventana. Cada fallo de E/S
+// escapa como excepción hacia quien atiende los eventos de la ventana.
+class TNavegacion {
+public:
+    // Separador_Miles agrupa las cifras de cédulas y contador.
+    explicit TNavegacion(TOperaciones_Ventana& Ventana,
+                         std::string Separador_Miles = Separador_Miles_Locale());
+    TNavegacion(const TNavegacion&) = delete;
+    TNavegacion& operator=(const TNavegacion&) = delete;
+
+    // Secuencia de arranque; Carpeta es la del ejecutable (con o sin "/" final).
+    void Arrancar(const std::string& Carpeta);
+    // Secuencia de cierre: cierra Todo.dat y libera la tabla geográfica.
+    void Cerrar();
+
+    void Preparar_Rejilla();
+    void Cargar_Geografia();
+    void Abrir_Archivo();
+    void Mostrar_Pagina();
+    void Mostrar_Contador();
+
+    // Movimientos.
+    void Ir_Primera();
+    void Retroceder_Pagina();
+    void Retroceder_Ficha();
+    void Avanzar_Ficha();
+    void Avanzar_Pagina();
+    void Ir_Ultima();
+
+    // Búsqueda del número escrito en la caja de búsqueda.
+    void Buscar();
+    void Buscar_Numero(std::int32_t Numero);
+
+    const std::string& Directorio_Datos() const noexcept { return Directorio; }
+    std::int32_t Total() const noexcept { return Total_Fichas; }
+    std::int32_t Posicion_Actual() const noexcept { return Posicion; }
+    const TLista_Geografia& Geografia() const noexcept { return Lista_Geografia; }
+    const TArchivo_Fichas& Fichas() const noexcept { return Archivo_Fichas; }
+
+private:
+    // Aplica las dos cotas de la página a una posición calculada en 64 bits.
+    std::int32_t Acotar(std::int64_t Nueva) const;
+    void Mover_A(std::int64_t Nueva);
+
+    TOperaciones_Ventana& Ventana;
+    std::string Directorio;
+    TArchivo_Fichas Archivo_Fichas;
+    std::int32_t Total_Fichas = 0;
+    std::int32_t Posicion = 0;
+    TLista_Geografia Lista_Geografia;
+    std::string Separador;
+};
