@@ -1,0 +1,127 @@
+#include "Archivo_Fichas.h"
+
+#include "Error_Entrada_Salida.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t Maximo_Fichas = std::numeric_limits<std::int32_t>::max();
+
+// Registros completos de un archivo de Bytes bytes; más de los que caben en 32 bits es un error.
+std::int32_t Fichas_En(off_t Bytes) {
+    const std::int64_t Fichas = Bytes / Bytes_Ficha;
+    if (Fichas > Maximo_Fichas) {
+        throw TError_Entrada_Salida(EFBIG, "File too large: more than " +
+                                               std::to_string(Maximo_Fichas) + " records");
+    }
+    return static_cast<std::int32_t>(Fichas);
+}
+
+off_t Tamano(int Descriptor) {
+    struct stat Datos {};
+    if (::fstat(Descriptor, &Datos) != 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+    if (S_ISDIR(Datos.st_mode)) {
+        throw TError_Entrada_Salida::De_Errno(EISDIR);
+    }
+    return Datos.st_size;
+}
+
+} // namespace
+
+TArchivo_Fichas::~TArchivo_Fichas() {
+    if (Abierto()) {
+        ::close(Descriptor);
+    }
+}
+
+void TArchivo_Fichas::Abrir(const std::string& Ruta) {
+    if (Abierto()) {
+        Cerrar();
+    }
+    const int Nuevo = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Nuevo < 0) {
+        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
+    }
+    // Un archivo con más fichas de las que caben en la cuenta no llega a quedar abierto.
+    try {
+        Fichas_En(Tamano(Nuevo));
+    } catch (...) {
+        ::close(Nuevo);
+        throw;
+    }
+    Descriptor = Nuevo;
+    Siguiente = 0;
+    Fichas_En_Anticipada = 0;
+    Total_Leidas = 0;
+    Total_Lecturas = 0;
+}
+
+std::int32_t TArchivo_Fichas::Contar() const {
+    Exigir_Abierto();
+    return Fichas_En(Tamano(Descriptor));
+}
+
+void TArchivo_Fichas::Situar(std::int32_t Indice) {
+    Exigir_Abierto();
+    if (Indice < 0) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Posicion_Negativa);
+    }
+    Siguiente = Indice;
+    Fichas_En_Anticipada = 0;
+}
+
+TFicha TArchivo_Fichas::Leer() {
+    Exigir_Abierto();
+    const std::int64_t En_Anticipada = Siguiente - Inicio_Anticipada;
+    if (En_Anticipada < 0 || En_Anticipada >= Fichas_En_Anticipada) {
+        Llenar_Anticipada();
+    }
+    const auto Desplazamiento = static_cast<std::size_t>(Siguiente - Inicio_Anticipada);
+    const TFicha Ficha = Decodificar_Ficha(Anticipada.data() + Desplazamiento * Bytes_Ficha);
+    ++Siguiente;
+    ++Total_Leidas;
+    return Ficha;
+}
+
+void TArchivo_Fichas::Cerrar() {
+    Exigir_Abierto();
+    const int Anterior = Descriptor;
+    Descriptor = -1;
+    Fichas_En_Anticipada = 0;
+    if (::close(Anterior) != 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+}
+
+void TArchivo_Fichas::Exigir_Abierto() const {
+    if (!Abierto()) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Abierto);
+    }
+}
+
+// Lee de una vez hasta Fichas_Anticipadas registros desde Siguiente. Un archivo que termina
+// antes de un registro completo (o que se ha acortado) da "Read beyond end of file".
+void TArchivo_Fichas::Llenar_Anticipada() {
+    Fichas_En_Anticipada = 0;
+    Inicio_Anticipada = Siguiente;
+    ssize_t Leidos;
+    do {
+        ++Total_Lecturas;
+        Leidos = ::pread(Descriptor, Anticipada.data(), Anticipada.size(),
+                         static_cast<off_t>(Siguiente * Bytes_Ficha));
+    } while (Leidos < 0 && errno == EINTR);
+    if (Leidos < 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+    Fichas_En_Anticipada = static_cast<int>(Leidos / Bytes_Ficha);
+    if (Fichas_En_Anticipada == 0) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Lectura_Mas_Alla_Del_Final);
+    }
+}

@@ -31,6 +31,10 @@ public:
     void Cerrar();
     bool Abierto() const noexcept { return Descriptor >= 0; }
 
+    // Contadores desde la apertura: registros entregados por Leer y llamadas a pread.
+    std::int64_t Fichas_Leidas() const noexcept { return Total_Leidas; }
+    std::int64_t Lecturas_Sistema() const noexcept { return Total_Lecturas; }
+
 private:
     void Exigir_Abierto() const;
     void Llenar_Anticipada();
@@ -39,5 +43,7 @@ private:
     std::int64_t Siguiente = 0;
     std::int64_t Inicio_Anticipada = 0;
     int Fichas_En_Anticipada = 0;
+    std::int64_t Total_Leidas = 0;
+    std::int64_t Total_Lecturas = 0;
     std::array<unsigned char, Fichas_Anticipadas * Bytes_Ficha> Anticipada{};
 };

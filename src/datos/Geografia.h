@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Bufer.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,7 +33,8 @@ public:
     // Marca la tabla como cargada y lee la ruta. Un fallo de lectura lanza
     // TError_Entrada_Salida; la tabla conserva lo leído hasta entonces.
     void Cargar(const std::string& Ruta);
-    // Interpreta el contenido de un Ubica.txt ya leído (añade sus entradas).
+    // Interpreta el contenido de un Ubica.txt ya leído: añade sus entradas y deja la tabla
+    // cargada.
     void Interpretar(std::string_view Contenido);
 
     // Busca por el texto de Codigo_Texto ("01-02-03"); la última entrada con la clave gana.
@@ -45,19 +48,33 @@ public:
     std::size_t Memoria() const noexcept;
 
 private:
+    // Los campos de una entrada van seguidos en Textos, cada uno tras la "/" del anterior.
     struct TEntrada {
-        std::uint64_t Inicio;              // desplazamiento del código en Textos
-        std::uint32_t Longitud[4];         // código, estado, distrito, municipio
+        std::uint64_t Inicio;      // desplazamiento del código en Textos
+        std::uint32_t Longitud[4]; // código, estado, distrito, municipio
     };
 
+    void Vaciar();
+    // Crea las entradas de las líneas de Textos a partir de Desde y las indexa.
+    void Analizar(std::size_t Desde);
+    void Reservar_Entradas(std::string_view Texto);
+    // Parte una línea sin el recorrido rápido: quita sus CR en su sitio y busca sus "/". Para
+    // las que tienen un CR dentro de un campo y para lo que sigue al último LF.
+    void Partir_Linea_Aparte(std::size_t Inicio, std::size_t Fin);
     std::string_view Campo(const TEntrada& Entrada, int Numero) const;
-    void Indexar(std::uint32_t Indice);
-    std::uint32_t* Hueco(std::string_view Clave);
-    const std::uint32_t* Hueco(std::string_view Clave) const;
-    void Agrandar_Indice();
+
+    // Deja el índice con sitio para Claves claves sin pasar de media ocupación.
+    void Preparar_Indice(std::size_t Claves);
+    void Indexar(std::uint32_t Posicion);
+    // El hueco del índice que guarda Clave, o el vacío donde iría.
+    std::size_t Hueco(std::string_view Clave, std::uint64_t Dispersion) const;
+    std::uint32_t Etiqueta(std::uint64_t Dispersion) const noexcept;
 
     bool Geografia_Cargada = false;
-    std::string Textos;
+    TBufer Textos;
     std::vector<TEntrada> Lista;
-    std::vector<std::uint32_t> Indice;   // huecos con índices de Lista; vacío = Sin_Entrada
+    // Cada hueco guarda en sus Bits_Posicion bits bajos una posición de Lista y en los altos
+    // parte de la dispersión de su clave, que evita comparar claves que no pueden ser iguales.
+    std::vector<std::uint32_t> Indice;
+    int Bits_Posicion = 0;
 };

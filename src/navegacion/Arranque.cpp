@@ -1,0 +1,50 @@
+#include "Archivos.h"
+#include "Navegacion.h"
+
+#include <utility>
+
+TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Separador_Miles)
+    : Ventana(Ventana_Principal), Separador(std::move(Separador_Miles)) {}
+
+void TNavegacion::Arrancar(const std::string& Carpeta) {
+    Directorio = Carpeta;
+    if (Directorio.empty() || Directorio.back() != '/') {
+        Directorio += '/';
+    }
+    const auto Ruta = Buscar_Archivo(Directorio, "Todo.dat");
+    if (!Ruta) {
+        Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" + Directorio +
+                        "Todo.dat\" no existe");
+        Ventana.Terminar();
+        return;
+    }
+    Ruta_Fichas = *Ruta;
+    Preparar_Rejilla();
+    Cargar_Geografia();
+    Abrir_Archivo();
+    Mostrar_Contador();
+    Ventana.Enfocar_Busqueda();
+}
+
+void TNavegacion::Cargar_Geografia() {
+    const auto Ruta = Buscar_Archivo(Directorio, "Ubica.txt");
+    if (!Ruta) {
+        Ventana.Mensaje("No existe la Tabla de Ubicación Geográfica");
+        return;
+    }
+    Lista_Geografia.Cargar(*Ruta);
+}
+
+void TNavegacion::Abrir_Archivo() {
+    Archivo_Fichas.Abrir(Ruta_Fichas);
+    Total_Fichas = Archivo_Fichas.Contar();
+    Posicion = 1;
+    Mostrar_Pagina();
+}
+
+void TNavegacion::Cerrar() {
+    if (Archivo_Fichas.Abierto()) {
+        Archivo_Fichas.Cerrar();
+    }
+    Lista_Geografia.Liberar();
+}

@@ -54,9 +54,12 @@ private:
     // Aplica las dos cotas de la página a una posición calculada en 64 bits.
     std::int32_t Acotar(std::int64_t Nueva) const;
     void Mover_A(std::int64_t Nueva);
+    // Escribe una ficha en una fila de la rejilla con su código y sus tres nombres.
+    void Mostrar_Ficha(int Fila, const TFicha& Ficha);
 
     TOperaciones_Ventana& Ventana;
     std::string Directorio;
+    std::string Ruta_Fichas; // la de Todo.dat, tal como se encontró en Directorio
     TArchivo_Fichas Archivo_Fichas;
     std::int32_t Total_Fichas = 0;
     std::int32_t Posicion = 0;

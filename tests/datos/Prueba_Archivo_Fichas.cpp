@@ -1,0 +1,300 @@
+#include "Apoyo.h"
+#include "Archivo_Fichas.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t Maximo_Fichas = std::numeric_limits<std::int32_t>::max();
+
+// El número de cédula de la ficha Indice en los archivos de estas pruebas.
+std::int32_t Numero_De(std::int32_t Indice) {
+    return 1000 + 7 * Indice;
+}
+
+class Prueba_Archivo_Fichas : public ::testing::Test {
+protected:
+    // Todo.dat con Cantidad fichas de números crecientes, seguidas de Cola.
+    std::string Crear(std::int32_t Cantidad, std::string_view Cola = "") {
+        std::string Contenido;
+        for (std::int32_t Indice = 0; Indice < Cantidad; ++Indice) {
+            Contenido +=
+                Bytes_De_Ficha(static_cast<std::uint8_t>(Indice), 2, 3, 0, Numero_De(Indice));
+        }
+        Contenido += Cola;
+        return Carpeta.Escribir("Todo.dat", Contenido);
+    }
+
+    // Un archivo disperso del tamaño de Fichas registros, sin datos escritos.
+    std::string Crear_Disperso(std::int64_t Fichas) {
+        const std::string Ruta = Carpeta.Ruta() + "Todo.dat";
+        const int Descriptor = ::open(Ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_GE(Descriptor, 0) << std::strerror(errno);
+        const bool Hecho = ::ftruncate(Descriptor, Fichas * Bytes_Ficha) == 0;
+        Error_Disperso = Hecho ? "" : std::strerror(errno);
+        ::close(Descriptor);
+        return Ruta;
+    }
+
+    std::vector<std::int32_t> Leer_Numeros(int Cantidad) {
+        std::vector<std::int32_t> Numeros;
+        for (int Vez = 0; Vez < Cantidad; ++Vez) {
+            Numeros.push_back(Archivo.Leer().Numero);
+        }
+        return Numeros;
+    }
+
+    static std::vector<std::int32_t> Numeros_Esperados(std::int32_t Desde, int Cantidad) {
+        std::vector<std::int32_t> Numeros;
+        for (int Vez = 0; Vez < Cantidad; ++Vez) {
+            Numeros.push_back(Numero_De(Desde + Vez));
+        }
+        return Numeros;
+    }
+
+    TCarpeta_Temporal Carpeta;
+    TArchivo_Fichas Archivo;
+    std::string Error_Disperso;
+};
+
+TEST_F(Prueba_Archivo_Fichas, Cuenta_Solo_Registros_Completos) {
+    struct TCaso {
+        std::int32_t Fichas;
+        std::string Cola;
+    };
+    for (const TCaso& Caso : {TCaso{0, ""}, TCaso{0, "abc"}, TCaso{1, ""}, TCaso{7, "abc"},
+                              TCaso{20, ""}, TCaso{20, "1234567"}}) {
+        SCOPED_TRACE(std::to_string(Caso.Fichas) + " fichas + " + std::to_string(Caso.Cola.size()) +
+                     " bytes");
+        Archivo.Abrir(Crear(Caso.Fichas, Caso.Cola));
+        EXPECT_EQ(Archivo.Contar(), Caso.Fichas);
+        if (Caso.Fichas > 0) {
+            Archivo.Situar(Caso.Fichas - 1);
+            EXPECT_EQ(Archivo.Leer().Numero, Numero_De(Caso.Fichas - 1));
+        }
+        // Los bytes de un registro incompleto no se leen nunca.
+        Archivo.Situar(Caso.Fichas);
+        EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+        Archivo.Cerrar();
+    }
+}
+
+TEST_F(Prueba_Archivo_Fichas, Abre_En_La_Ficha_Cero_Y_Decodifica) {
+    Carpeta.Escribir("Todo.dat", Bytes_De_Ficha(1, 2, 3, 0xFF, -5) +
+                                     Bytes_De_Ficha(100, 5, 255, 0, 0x12345678));
+    Archivo.Abrir(Carpeta.Ruta() + "Todo.dat");
+    const TFicha Primera = Archivo.Leer();
+    EXPECT_EQ(Primera.Codigo, (std::array<std::uint8_t, 3>{1, 2, 3}));
+    EXPECT_EQ(Primera.Reservado, 0xFF);
+    EXPECT_EQ(Primera.Numero, -5);
+    const TFicha Segunda = Archivo.Leer();
+    EXPECT_EQ(Segunda.Codigo, (std::array<std::uint8_t, 3>{100, 5, 255}));
+    EXPECT_EQ(Segunda.Numero, 0x12345678);
+}
+
+TEST_F(Prueba_Archivo_Fichas, Una_Pagina_Tras_Situar_Cuesta_Una_Lectura) {
+    Archivo.Abrir(Crear(45));
+    Archivo.Situar(3);
+    EXPECT_EQ(Leer_Numeros(25), Numeros_Esperados(3, 25));
+    EXPECT_EQ(Archivo.Fichas_Leidas(), 25);
+    EXPECT_EQ(Archivo.Lecturas_Sistema(), 2);
+
+    // Situar descarta lo anticipado aunque la ficha pedida estuviera en él.
+    Archivo.Situar(25);
+    EXPECT_EQ(Leer_Numeros(20), Numeros_Esperados(25, 20));
+    EXPECT_EQ(Archivo.Lecturas_Sistema(), 3);
+
+    // Una página que cruza el final se lee entera en una lectura y luego falla.
+    Archivo.Situar(40);
+    EXPECT_EQ(Leer_Numeros(5), Numeros_Esperados(40, 5));
+    EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+    EXPECT_EQ(Archivo.Lecturas_Sistema(), 5);
+    EXPECT_EQ(Archivo.Fichas_Leidas(), 50);
+
+    // Los contadores vuelven a cero al abrir.
+    Archivo.Abrir(Carpeta.Ruta() + "Todo.dat");
+    EXPECT_EQ(Archivo.Fichas_Leidas(), 0);
+    EXPECT_EQ(Archivo.Lecturas_Sistema(), 0);
+}
+
+TEST_F(Prueba_Archivo_Fichas, Archivo_De_Una_Pagina_O_Menos) {
+    for (const std::int32_t Fichas : {20, 7}) {
+        SCOPED_TRACE(std::to_string(Fichas) + " fichas");
+        Archivo.Abrir(Crear(Fichas));
+        Archivo.Situar(0);
+        EXPECT_EQ(Leer_Numeros(Fichas), Numeros_Esperados(0, Fichas));
+        EXPECT_EQ(Archivo.Lecturas_Sistema(), 1);
+        EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+        Archivo.Cerrar();
+    }
+}
+
+TEST_F(Prueba_Archivo_Fichas, Archivo_Acortado_Mientras_Esta_Abierto) {
+    const std::string Ruta = Crear(40);
+    Archivo.Abrir(Ruta);
+    Archivo.Situar(30);
+    EXPECT_EQ(Archivo.Leer().Numero, Numero_De(30));
+
+    ASSERT_EQ(::truncate(Ruta.c_str(), 10 * Bytes_Ficha + 5), 0) << std::strerror(errno);
+    EXPECT_EQ(Archivo.Contar(), 10);
+    Archivo.Situar(30);
+    EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+    Archivo.Situar(9);
+    EXPECT_EQ(Archivo.Leer().Numero, Numero_De(9));
+    EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+}
+
+TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
+    const std::string Regular = Carpeta.Escribir("regular", "x");
+    ASSERT_EQ(::mkdir((Carpeta.Ruta() + "carpeta").c_str(), 0755), 0);
+    struct TCaso {
+        std::string Ruta;
+        std::string Error;
+    };
+    for (const TCaso& Caso : {
+             TCaso{Carpeta.Ruta() + "Todo.dat", "2 File not found"},
+             TCaso{Carpeta.Ruta() + "no_existe/Todo.dat", "3 Invalid filename"},
+             TCaso{Regular + "/Todo.dat", "3 Invalid filename"},
+             TCaso{Carpeta.Ruta() + "carpeta",
+                   std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
+         }) {
+        SCOPED_TRACE(Caso.Ruta);
+        EXPECT_EQ(Error_De([&] { Archivo.Abrir(Caso.Ruta); }), Caso.Error);
+        EXPECT_FALSE(Archivo.Abierto());
+    }
+}
+
+TEST_F(Prueba_Archivo_Fichas, Demasiados_Archivos_Abiertos) {
+    const std::string Ruta = Crear(3);
+    const std::string Resultado = En_Proceso_Hijo([&] {
+        // La primera excepción de un tipo puede necesitar un descriptor (la comprobación de
+        // tipos de UndefinedBehaviorSanitizer abre una tubería): se lanza una antes.
+        Error_De([] { throw TError_Entrada_Salida(TError_Entrada_Salida::Demasiados_Archivos); });
+        // El menor descriptor libre tiene ocupados todos los de debajo: con ese límite,
+        // la próxima apertura ya no cabe.
+        const int Libre = ::open("/dev/null", O_RDONLY);
+        if (Libre < 0) {
+            return std::string("/dev/null: ") + std::strerror(errno);
+        }
+        ::close(Libre);
+        const rlimit Limite{static_cast<rlim_t>(Libre), static_cast<rlim_t>(Libre)};
+        if (::setrlimit(RLIMIT_NOFILE, &Limite) != 0) {
+            return std::string("setrlimit: ") + std::strerror(errno);
+        }
+        TArchivo_Fichas En_Hijo;
+        return Error_De([&] { En_Hijo.Abrir(Ruta); });
+    });
+    EXPECT_EQ(Resultado, "4 Too many open files");
+}
+
+TEST_F(Prueba_Archivo_Fichas, Acceso_Denegado) {
+    const std::string Ruta = Crear(3);
+    ASSERT_EQ(::chmod(Ruta.c_str(), 0), 0);
+    // La carpeta temporal se crea solo para su dueño; el usuario sin privilegios ha de poder
+    // llegar al archivo para que lo que falle sea el permiso del archivo.
+    ASSERT_EQ(::chmod(Carpeta.Ruta().c_str(), 0711), 0);
+    const std::string Resultado = En_Proceso_Hijo([&] {
+        // Los permisos no detienen a root: el hijo se queda sin privilegios.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return std::string("sin privilegios imposible: ") + std::strerror(errno);
+        }
+        TArchivo_Fichas En_Hijo;
+        return Error_De([&] { En_Hijo.Abrir(Ruta); });
+    });
+    if (Resultado.starts_with("sin privilegios imposible")) {
+        GTEST_SKIP() << Resultado;
+    }
+    EXPECT_EQ(Resultado, "5 File access denied");
+}
+
+TEST_F(Prueba_Archivo_Fichas, Operaciones_Con_El_Archivo_Cerrado) {
+    const std::string Ruta = Crear(3);
+    const std::pair<const char*, std::function<void()>> Operaciones[] = {
+        {"Contar", [&] { Archivo.Contar(); }},
+        {"Situar", [&] { Archivo.Situar(0); }},
+        {"Leer", [&] { Archivo.Leer(); }},
+        {"Cerrar", [&] { Archivo.Cerrar(); }},
+    };
+    for (const bool Abierto_Antes : {false, true}) {
+        if (Abierto_Antes) {
+            Archivo.Abrir(Ruta);
+            Archivo.Leer();
+            Archivo.Cerrar();
+        }
+        for (const auto& [Nombre, Operacion] : Operaciones) {
+            SCOPED_TRACE(std::string(Nombre) + (Abierto_Antes ? " tras cerrar" : " sin abrir"));
+            EXPECT_EQ(Error_De(Operacion), "103 I/O error 103");
+        }
+    }
+}
+
+TEST_F(Prueba_Archivo_Fichas, Situar_En_Posicion_Negativa) {
+    Archivo.Abrir(Crear(3));
+    for (const std::int32_t Indice : {-1, std::numeric_limits<std::int32_t>::min()}) {
+        EXPECT_EQ(Error_De([&] { Archivo.Situar(Indice); }), "131 I/O error 131") << Indice;
+    }
+    // La posición sigue donde estaba.
+    EXPECT_EQ(Archivo.Leer().Numero, Numero_De(0));
+}
+
+TEST_F(Prueba_Archivo_Fichas, Cerrar_Y_Destruir_Liberan_El_Descriptor) {
+    const std::string Ruta = Crear(3);
+    const int Antes = Descriptores_Abiertos();
+    Archivo.Abrir(Ruta);
+    EXPECT_TRUE(Archivo.Abierto());
+    // Abrir de nuevo cierra antes el anterior.
+    Archivo.Abrir(Ruta);
+    EXPECT_EQ(Descriptores_Abiertos(), Antes + 1);
+    Archivo.Cerrar();
+    EXPECT_FALSE(Archivo.Abierto());
+    {
+        TArchivo_Fichas Temporal;
+        Temporal.Abrir(Ruta);
+        EXPECT_EQ(Descriptores_Abiertos(), Antes + 1);
+    }
+    EXPECT_EQ(Descriptores_Abiertos(), Antes);
+}
+
+TEST_F(Prueba_Archivo_Fichas, Rechaza_Mas_De_Int32_Max_Fichas) {
+    const std::string Ruta = Crear_Disperso(Maximo_Fichas + 1);
+    if (!Error_Disperso.empty()) {
+        GTEST_SKIP() << "el sistema de archivos no admite un archivo disperso de 16 GiB: "
+                     << Error_Disperso;
+    }
+    const int Antes = Descriptores_Abiertos();
+    EXPECT_EQ(Error_De([&] { Archivo.Abrir(Ruta); }),
+              std::to_string(EFBIG) + " File too large: more than 2147483647 records");
+    EXPECT_FALSE(Archivo.Abierto());
+    EXPECT_EQ(Descriptores_Abiertos(), Antes);
+}
+
+TEST_F(Prueba_Archivo_Fichas, Abre_Exactamente_Int32_Max_Fichas) {
+    const std::string Ruta = Crear_Disperso(Maximo_Fichas);
+    if (!Error_Disperso.empty()) {
+        GTEST_SKIP() << "el sistema de archivos no admite un archivo disperso de 16 GiB: "
+                     << Error_Disperso;
+    }
+    // La última ficha, más allá de los 16 GiB, con datos propios.
+    const std::string Ultima = Bytes_De_Ficha(9, 8, 7, 0, 123456789);
+    const int Descriptor = ::open(Ruta.c_str(), O_WRONLY);
+    ASSERT_EQ(::pwrite(Descriptor, Ultima.data(), Ultima.size(), (Maximo_Fichas - 1) * 8), 8);
+    ::close(Descriptor);
+
+    Archivo.Abrir(Ruta);
+    EXPECT_EQ(Archivo.Contar(), std::numeric_limits<std::int32_t>::max());
+    Archivo.Situar(std::numeric_limits<std::int32_t>::max() - 1);
+    const TFicha Ficha = Archivo.Leer();
+    EXPECT_EQ(Ficha.Codigo, (std::array<std::uint8_t, 3>{9, 8, 7}));
+    EXPECT_EQ(Ficha.Numero, 123456789);
+    EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+#include "Apoyo.h"
+#include "Geografia.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using TCampos = std::array<std::string, 4>;
+
+std::vector<TCampos> Campos_De(const TLista_Geografia& Lista) {
+    std::vector<TCampos> Campos;
+    for (std::size_t Indice = 0; Indice < Lista.Entradas(); ++Indice) {
+        const TGeografia Entrada = Lista.Entrada(Indice);
+        Campos.push_back({std::string(Entrada.Codigo), std::string(Entrada.Estado),
+                          std::string(Entrada.Distrito), std::string(Entrada.Municipio)});
+    }
+    return Campos;
+}
+
+TCampos Nombres_De(const TUbicacion& Ubicacion) {
+    return {"", std::string(Ubicacion.Estado), std::string(Ubicacion.Distrito),
+            std::string(Ubicacion.Municipio)};
+}
+
+class Prueba_Geografia : public ::testing::Test {
+protected:
+    void Cargar(std::string_view Contenido) {
+        Lista.Cargar(Carpeta.Escribir("Ubica.txt", Contenido));
+    }
+
+    TCarpeta_Temporal Carpeta;
+    TLista_Geografia Lista;
+};
+
+TEST_F(Prueba_Geografia, Formato_Del_Archivo) {
+    using namespace std::string_literals;
+    struct TCaso {
+        const char* Nombre;
+        std::string Contenido;
+        std::vector<TCampos> Entradas;
+    };
+    const TCampos Vacia{"", "", "", ""};
+    const TCaso Casos[] = {
+        {"vacío", "", {}},
+        {"LF",
+         "010203/A/B/C/\n040506/D/E/F/\n",
+         {{"010203", "A", "B", "C"}, {"040506", "D", "E", "F"}}},
+        {"CRLF",
+         "010203/A/B/C/\r\n040506/D/E/F/\r\n",
+         {{"010203", "A", "B", "C"}, {"040506", "D", "E", "F"}}},
+        {"CR suelto", "01\r0203/A\rB/C/D\r/\n", {{"010203", "AB", "C", "D"}}},
+        {"solo CR", "\r", {}},
+        {"CR tras el último LF", "010203/A/B/C/\n\r\r", {{"010203", "A", "B", "C"}}},
+        {"Ctrl-Z termina el texto",
+         "010203/A/B/C/\n\x1A"
+         "040506/D/E/F/\n",
+         {{"010203", "A", "B", "C"}}},
+        {"Ctrl-Z a media línea", "010203/A/B\x1A/C/", {{"010203", "A", "", ""}}},
+        {"sin fin de línea final",
+         "010203/A/B/C/\n040506/D/E/F/",
+         {{"010203", "A", "B", "C"}, {"040506", "D", "E", "F"}}},
+        {"solo un fin de línea", "\n", {Vacia}},
+        {"líneas vacías",
+         "\n\r\n010203/A/B/C/\n\n",
+         {Vacia, Vacia, {"010203", "A", "B", "C"}, Vacia}},
+        {"sin barra", "010203 Estado\n", {Vacia}},
+        {"solo estado", "010203/Estado/\n", {{"010203", "Estado", "", ""}}},
+        {"municipio sin cerrar", "010203/A/B/C\n", {{"010203", "A", "B", ""}}},
+        {"municipio cerrado", "010203/A/B/C/\n", {{"010203", "A", "B", "C"}}},
+        {"texto tras la cuarta barra", "010203/A/B/C/resto/más/\n", {{"010203", "A", "B", "C"}}},
+        {"espacios", " 010203 / A  /B /  /\n", {{" 010203 ", " A  ", "B ", "  "}}},
+        {"campos vacíos", "////\n", {Vacia}},
+        {"NUL y bytes altos",
+         "01\0"
+         "03/\xD1"
+         "and\xFA/\0/\x80/\n"s,
+         {{"01\0"
+           "03"s,
+           "\xD1"
+           "and\xFA",
+           "\0"s, "\x80"}}},
+        {"línea larga",
+         "010203/" + std::string(100000, 'x') + "/B/C/\n",
+         {{"010203", std::string(100000, 'x'), "B", "C"}}},
+    };
+    for (const TCaso& Caso : Casos) {
+        SCOPED_TRACE(Caso.Nombre);
+        Cargar(Caso.Contenido);
+        EXPECT_TRUE(Lista.Cargada());
+        EXPECT_EQ(Campos_De(Lista), Caso.Entradas);
+    }
+}
+
+// Las reglas del formato, escritas de la manera más directa: el texto acaba en el primer
+// Ctrl-Z, los CR no cuentan, cada LF cierra una línea y cada "/" cierra un campo.
+std::vector<TCampos> Referencia(std::string Texto) {
+    Texto = Texto.substr(0, Texto.find('\x1A'));
+    std::erase(Texto, '\r');
+    std::vector<TCampos> Entradas;
+    for (std::size_t Inicio = 0; Inicio < Texto.size();) {
+        const std::size_t Fin = std::min(Texto.find('\n', Inicio), Texto.size());
+        std::string Resto = Texto.substr(Inicio, Fin - Inicio);
+        TCampos Campos{};
+        for (std::string& Campo : Campos) {
+            const auto Barra = Resto.find('/');
+            if (Barra == std::string::npos) {
+                break;
+            }
+            Campo = Resto.substr(0, Barra);
+            Resto.erase(0, Barra + 1);
+        }
+        Entradas.push_back(Campos);
+        Inicio = Fin + 1;
+    }
+    return Entradas;
+}
+
+TEST_F(Prueba_Geografia, Formato_Con_Textos_Al_Azar) {
+    std::mt19937 Azar(7);
+    // Sobre todo "/", CR y LF, para que caigan en cualquier lugar de los grupos de ocho bytes.
+    const std::string Letras = "////\r\r\n\n\nab0 ";
+    for (int Vez = 0; Vez < 300; ++Vez) {
+        std::string Texto(std::uniform_int_distribution<std::size_t>(0, 200)(Azar), ' ');
+        for (char& Letra : Texto) {
+            Letra = Letras[std::uniform_int_distribution<std::size_t>(0, Letras.size() - 1)(Azar)];
+        }
+        if (Vez % 10 == 0 && !Texto.empty()) {
+            Texto[std::uniform_int_distribution<std::size_t>(0, Texto.size() - 1)(Azar)] = '\x1A';
+        }
+        SCOPED_TRACE(::testing::PrintToString(Texto));
+        Cargar(Texto);
+        ASSERT_EQ(Campos_De(Lista), Referencia(Texto));
+    }
+}
+
+TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
+    Cargar("010203/Primero/D1/M1/\n"
+           "040506/Otro/D2/M2/\n"
+           "010203/Ultimo/D3/M3/\n"
+           "100507/Corto/D4/M4/\n"
+           "1000507/Largo/D5/M5/\n"
+           "070809/Estado/\n"
+           "Ab0102/Letras/D6/M6/\n");
+    struct TCaso {
+        const char* Codigo;
+        TCampos Nombres;
+    };
+    for (const TCaso& Caso : {
+             TCaso{"01-02-03", {"", "Ultimo", "D3", "M3"}},
+             TCaso{"04-05-06", {"", "Otro", "D2", "M2"}},
+             TCaso{"10-05-07", {"", "Corto", "D4", "M4"}},
+             TCaso{"100-05-07", {"", "Largo", "D5", "M5"}},
+             TCaso{"07-08-09", {"", "Estado", "", ""}},
+             TCaso{"010203", {"", "Ultimo", "D3", "M3"}},
+             TCaso{"ab-01-02", {}},
+             TCaso{"01-02-04", {}},
+             TCaso{"01-02-0", {}},
+         }) {
+        SCOPED_TRACE(Caso.Codigo);
+        EXPECT_EQ(Nombres_De(Lista.Buscar(Caso.Codigo)), Caso.Nombres);
+    }
+}
+
+TEST_F(Prueba_Geografia, Sin_Tabla_Las_Busquedas_Dan_Vacio) {
+    EXPECT_FALSE(Lista.Cargada());
+    EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
+    EXPECT_EQ(Nombres_De(Lista.Buscar("")), TCampos{});
+    Lista.Liberar();
+    EXPECT_FALSE(Lista.Cargada());
+}
+
+TEST_F(Prueba_Geografia, Liberar_Suelta_La_Tabla) {
+    std::string Tabla;
+    for (int Linea = 0; Linea < 2000; ++Linea) {
+        Tabla += std::to_string(100000 + Linea) + "/Estado/Distrito/Municipio/\n";
+    }
+    Cargar(Tabla);
+    const std::size_t Memoria_Cargada = Lista.Memoria();
+    EXPECT_GE(Memoria_Cargada, Tabla.size() - 2000 * 5);
+    EXPECT_EQ(Nombres_De(Lista.Buscar("10-07-99")),
+              (TCampos{"", "Estado", "Distrito", "Municipio"}));
+
+    Lista.Liberar();
+    EXPECT_FALSE(Lista.Cargada());
+    EXPECT_EQ(Lista.Entradas(), 0u);
+    EXPECT_LT(Lista.Memoria(), Memoria_Cargada / 100);
+    EXPECT_EQ(Nombres_De(Lista.Buscar("10-07-99")), TCampos{});
+}
+
+TEST_F(Prueba_Geografia, Cargar_Sustituye_La_Tabla_Anterior) {
+    Cargar("010203/Viejo/D/M/\n");
+    Cargar("040506/Nuevo/D/M/\n");
+    EXPECT_EQ(Campos_De(Lista), (std::vector<TCampos>{{"040506", "Nuevo", "D", "M"}}));
+    EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
+}
+
+// Sin tamaño conocido de antemano (una tubería), la lectura va agrandando el búfer.
+TEST_F(Prueba_Geografia, Cargar_Desde_Una_Tuberia) {
+    std::string Tabla;
+    for (int Linea = 0; Linea < 20000; ++Linea) {
+        Tabla +=
+            std::to_string(100000 + Linea) + "/Estado/Distrito/M" + std::to_string(Linea) + "/\n";
+    }
+    const std::string Ruta = Carpeta.Ruta() + "Ubica.txt";
+    ASSERT_EQ(::mkfifo(Ruta.c_str(), 0600), 0) << std::strerror(errno);
+    const pid_t Escritor = ::fork();
+    ASSERT_GE(Escritor, 0);
+    if (Escritor == 0) {
+        const int Descriptor = ::open(Ruta.c_str(), O_WRONLY);
+        for (std::size_t Escritos = 0; Descriptor >= 0 && Escritos < Tabla.size();) {
+            const ssize_t Trozo =
+                ::write(Descriptor, Tabla.data() + Escritos, Tabla.size() - Escritos);
+            if (Trozo <= 0) {
+                ::_exit(1);
+            }
+            Escritos += static_cast<std::size_t>(Trozo);
+        }
+        ::_exit(Descriptor >= 0 ? 0 : 1);
+    }
+    const std::string Error = Error_De([&] { Lista.Cargar(Ruta); });
+    if (Error != "sin error") {
+        ::kill(Escritor, SIGKILL);
+    }
+    int Estado = 0;
+    ::waitpid(Escritor, &Estado, 0);
+    ASSERT_EQ(Error, "sin error");
+    EXPECT_EQ(Lista.Entradas(), 20000u);
+    EXPECT_EQ(Nombres_De(Lista.Buscar("11-99-99")), (TCampos{"", "Estado", "Distrito", "M19999"}));
+}
+
+TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
+    ASSERT_EQ(::mkdir((Carpeta.Ruta() + "carpeta").c_str(), 0755), 0);
+    struct TCaso {
+        std::string Ruta;
+        std::string Error;
+    };
+    for (const TCaso& Caso : {
+             TCaso{Carpeta.Ruta() + "Ubica.txt", "2 File not found"},
+             TCaso{Carpeta.Ruta() + "falta/Ubica.txt", "3 Invalid filename"},
+             // Una carpeta se abre, pero leerla falla.
+             TCaso{Carpeta.Ruta() + "carpeta",
+                   std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
+         }) {
+        SCOPED_TRACE(Caso.Ruta);
+        TLista_Geografia Nueva;
+        EXPECT_EQ(Error_De([&] { Nueva.Cargar(Caso.Ruta); }), Caso.Error);
+        EXPECT_TRUE(Nueva.Cargada());
+        EXPECT_EQ(Nueva.Entradas(), 0u);
+        EXPECT_EQ(Nombres_De(Nueva.Buscar("01-02-03")), TCampos{});
+        Nueva.Liberar();
+        EXPECT_FALSE(Nueva.Cargada());
+    }
+}
+
+// Lo que da recorrer la lista entera para cada clave: la última entrada que la lleva.
+std::map<std::string, TCampos, std::less<>> Recorrido(const TLista_Geografia& Lista) {
+    std::map<std::string, TCampos, std::less<>> Ultimas;
+    for (std::size_t Indice = 0; Indice < Lista.Entradas(); ++Indice) {
+        const TGeografia Entrada = Lista.Entrada(Indice);
+        Ultimas[std::string(Entrada.Codigo)] = {"", std::string(Entrada.Estado),
+                                                std::string(Entrada.Distrito),
+                                                std::string(Entrada.Municipio)};
+    }
+    return Ultimas;
+}
+
+TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
+    struct TForma {
+        int Claves;
+        int Lineas_Primera_Parte;
+        int Lineas_Segunda_Parte;
+    };
+    // Pocas claves para muchas líneas dan muchos duplicados; muchas claves en la primera
+    // parte llenan el índice antes de que crezca con la segunda.
+    const TForma Formas[] = {{1, 10, 10}, {8, 30, 500}, {60, 200, 2000}, {3000, 2000, 500}};
+    for (const TForma& Forma : Formas) {
+        for (const unsigned Semilla : {1u, 2u}) {
+            SCOPED_TRACE(std::to_string(Forma.Claves) + " claves, semilla " +
+                         std::to_string(Semilla));
+            std::mt19937 Azar(Semilla);
+            const auto Numero = [&](int Hasta) {
+                return std::uniform_int_distribution<int>(0, Hasta - 1)(Azar);
+            };
+            // "1"+"23"+"4" y "12"+"3"+"4" dan la misma clave, como en el archivo.
+            std::vector<std::string> Claves{""};
+            for (int Clave = 0; Clave < Forma.Claves; ++Clave) {
+                Claves.push_back(std::to_string(Numero(256)) + std::to_string(Numero(256)) +
+                                 std::to_string(Numero(256)));
+            }
+            const auto Parte_De_Tabla = [&](int Lineas) {
+                std::string Texto;
+                for (int Linea = 0; Linea < Lineas; ++Linea) {
+                    Texto +=
+                        Claves[static_cast<std::size_t>(Numero(static_cast<int>(Claves.size())))];
+                    for (int Campo = 0, Campos = Numero(5); Campo < Campos; ++Campo) {
+                        Texto += "/n" + std::to_string(Numero(1000));
+                    }
+                    Texto += Numero(2) ? "\r\n" : "\n";
+                }
+                return Texto;
+            };
+            TLista_Geografia Tabla;
+            Tabla.Interpretar(Parte_De_Tabla(Forma.Lineas_Primera_Parte));
+            Tabla.Interpretar(Parte_De_Tabla(Forma.Lineas_Segunda_Parte));
+            ASSERT_TRUE(Tabla.Cargada());
+
+            const auto Ultimas = Recorrido(Tabla);
+            Claves.push_back("999999999");
+            for (const std::string& Clave : Claves) {
+                const auto Ultima = Ultimas.find(Clave);
+                const TCampos Esperados = Ultima == Ultimas.end() ? TCampos{} : Ultima->second;
+                // El mismo código con guiones repartidos al azar.
+                std::string Codigo;
+                for (const char Cifra : Clave) {
+                    Codigo += Cifra;
+                    if (Numero(3) == 0) {
+                        Codigo += '-';
+                    }
+                }
+                ASSERT_EQ(Nombres_De(Tabla.Buscar(Codigo)), Esperados) << Codigo;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "Carpeta_Prueba.h"
+#include "Generador_Datos.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct TResultado {
+    int Codigo_Salida;
+    std::string Salida; // stdout y stderr juntos
+};
+
+std::string Entre_Comillas(const std::string& Texto) {
+    std::string Resultado = "'";
+    for (const char Letra : Texto) {
+        Resultado += Letra == '\'' ? std::string("'\\''") : std::string(1, Letra);
+    }
+    return Resultado + "'";
+}
+
+TResultado Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
+    std::string Orden = Entre_Comillas(RUTA_GENERAR_DATOS);
+    for (const auto& Argumento : Argumentos) {
+        Orden += " " + Entre_Comillas(Argumento);
+    }
+    Orden += " 2>&1";
+    FILE* Tuberia = ::popen(Orden.c_str(), "r");
+    if (Tuberia == nullptr) {
+        ADD_FAILURE() << "no se pudo ejecutar " << Orden;
+        return {-1, ""};
+    }
+    TResultado Resultado{-1, ""};
+    char Bloque[4096];
+    for (std::size_t Leidos; (Leidos = std::fread(Bloque, 1, sizeof Bloque, Tuberia)) > 0;) {
+        Resultado.Salida.append(Bloque, Leidos);
+    }
+    const int Estado = ::pclose(Tuberia);
+    if (WIFEXITED(Estado)) {
+        Resultado.Codigo_Salida = WEXITSTATUS(Estado);
+    }
+    return Resultado;
+}
+
+using Generar_Datos_En_Carpeta = TCarpeta_Prueba;
+
+} // namespace
+
+TEST_F(Generar_Datos_En_Carpeta, Escribe_Los_Mismos_Bytes_Que_En_Memoria_Y_Crea_La_Carpeta) {
+    const TParametros_Generacion Parametros{100'000, 700, 11};
+    Generar_Datos(Parametros, Ruta("nueva/sub"));
+
+    const auto Esperados = Producir_Datos(Parametros);
+    EXPECT_EQ(Leer_Archivo(Ruta("nueva/sub/Todo.dat")), Esperados.Fichas);
+    EXPECT_EQ(Leer_Archivo(Ruta("nueva/sub/Ubica.txt")), Esperados.Ubicaciones);
+}
+
+TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
+    const auto Resultado =
+        Ejecutar_Generador({"--fichas", "1234", "--lineas", "50", "--semilla", "9", Carpeta});
+    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+
+    const auto Esperados = Producir_Datos({1234, 50, 9});
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), Esperados.Fichas);
+    EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Esperados.Ubicaciones);
+}
+
+TEST_F(Generar_Datos_En_Carpeta, Sin_Opciones_Usa_Tres_Millones_De_Fichas_Y_3000_Lineas) {
+    const auto Resultado = Ejecutar_Generador({Carpeta});
+    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+
+    // La tabla solo depende de las líneas y de la semilla.
+    EXPECT_EQ(std::filesystem::file_size(Ruta("Todo.dat")), 3'000'000u * 8);
+    EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Producir_Datos({0, 3000, 1}).Ubicaciones);
+}
+
+// Un archivo que ya está en la carpeta, o un enlace roto con su nombre, no se toca nunca.
+struct TCaso_Existente {
+    const char* Nombre;
+    std::string Existente;
+    std::string Ausente;
+    bool Enlace_Roto;
+};
+
+class Generar_Datos_Sin_Sobrescribir : public TCarpeta_Prueba,
+                                       public testing::WithParamInterface<TCaso_Existente> {
+protected:
+    void SetUp() override {
+        TCarpeta_Prueba::SetUp();
+        const auto& Caso = GetParam();
+        if (Caso.Enlace_Roto) {
+            std::filesystem::create_symlink(Ruta("destino"), Ruta(Caso.Existente));
+        } else {
+            Escribir_Archivo(Ruta(Caso.Existente), Bytes_Previos);
+        }
+    }
+
+    void Comprobar_Intactos() const {
+        const auto& Caso = GetParam();
+        EXPECT_FALSE(Existe(Ruta(Caso.Ausente)));
+        if (Caso.Enlace_Roto) {
+            EXPECT_TRUE(std::filesystem::is_symlink(Ruta(Caso.Existente)));
+            EXPECT_FALSE(Existe(Ruta("destino")));
+        } else {
+            EXPECT_EQ(Leer_Archivo(Ruta(Caso.Existente)), Bytes_Previos);
+        }
+    }
+
+    const std::string Bytes_Previos = "datos previos\r\n";
+};
+
+TEST_P(Generar_Datos_Sin_Sobrescribir, El_Programa_Sale_Con_Error_Y_Nombra_El_Archivo) {
+    const auto Resultado = Ejecutar_Generador({"--fichas", "100", Carpeta});
+
+    EXPECT_NE(Resultado.Codigo_Salida, 0);
+    EXPECT_NE(Resultado.Salida.find("ya existe " + Ruta(GetParam().Existente)), std::string::npos)
+        << Resultado.Salida;
+    Comprobar_Intactos();
+}
+
+TEST_P(Generar_Datos_Sin_Sobrescribir, La_Biblioteca_Lanza_El_Error) {
+    EXPECT_THROW(Generar_Datos({100, 10, 1}, Carpeta), TError_Generacion);
+    Comprobar_Intactos();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Generar_Datos_Sin_Sobrescribir,
+    testing::Values(TCaso_Existente{"Todo", "Todo.dat", "Ubica.txt", false},
+                    TCaso_Existente{"Ubica", "Ubica.txt", "Todo.dat", false},
+                    TCaso_Existente{"Enlace_Roto_Todo", "Todo.dat", "Ubica.txt", true}),
+    [](const testing::TestParamInfo<TCaso_Existente>& Info) { return Info.param.Nombre; });
+
+struct TOrden_Erronea {
+    const char* Nombre;
+    std::vector<std::string> Argumentos; // "CARPETA" se cambia por la carpeta de la prueba
+    int Codigo_Salida;
+};
+
+class Generar_Datos_Orden_Erronea : public TCarpeta_Prueba,
+                                    public testing::WithParamInterface<TOrden_Erronea> {};
+
+TEST_P(Generar_Datos_Orden_Erronea, Sale_Con_Error_Sin_Crear_Nada) {
+    auto Argumentos = GetParam().Argumentos;
+    for (auto& Argumento : Argumentos) {
+        if (Argumento == "CARPETA") {
+            Argumento = Carpeta;
+        }
+    }
+    const auto Resultado = Ejecutar_Generador(Argumentos);
+
+    EXPECT_EQ(Resultado.Codigo_Salida, GetParam().Codigo_Salida) << Resultado.Salida;
+    EXPECT_TRUE(Resultado.Salida.starts_with("generar_datos: ")) << Resultado.Salida;
+    EXPECT_TRUE(std::filesystem::is_empty(Carpeta));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Generar_Datos_Orden_Erronea,
+    testing::Values(TOrden_Erronea{"Sin_Carpeta", {"--fichas", "10"}, 2},
+                    TOrden_Erronea{"Dos_Carpetas", {"CARPETA", "CARPETA"}, 2},
+                    TOrden_Erronea{"Falta_Valor", {"CARPETA", "--fichas"}, 2},
+                    TOrden_Erronea{"Valor_No_Numerico", {"--fichas", "10x", "CARPETA"}, 2},
+                    TOrden_Erronea{"Semilla_Negativa", {"--semilla", "-1", "CARPETA"}, 2},
+                    TOrden_Erronea{"Opcion_Desconocida", {"--filas", "10", "CARPETA"}, 2},
+                    TOrden_Erronea{"Demasiadas_Fichas", {"--fichas", "2147483648", "CARPETA"}, 1},
+                    TOrden_Erronea{"Fichas_Negativas", {"--fichas", "-5", "CARPETA"}, 1},
+                    TOrden_Erronea{"Sin_Lineas", {"--lineas", "0", "CARPETA"}, 1}),
+    [](const testing::TestParamInfo<TOrden_Erronea>& Info) { return Info.param.Nombre; });

@@ -1,0 +1,139 @@
+#include "Prueba_Navegacion.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const std::string Falta_Ubica = "No existe la Tabla de Ubicación Geográfica";
+
+// Las llamadas del arranque que marcan sus pasos, sin las de cada celda.
+std::vector<std::string> Pasos(const std::vector<std::string>& Llamadas) {
+    std::vector<std::string> Elegidas;
+    std::copy_if(Llamadas.begin(), Llamadas.end(), std::back_inserter(Elegidas),
+                 [](const std::string& Llamada) {
+                     return Llamada.starts_with("Limpiar_Filas") ||
+                            Llamada.starts_with("Texto_Contador") ||
+                            Llamada.starts_with("Mensaje") || Llamada == "Enfocar_Busqueda" ||
+                            Llamada == "Terminar";
+                 });
+    return Elegidas;
+}
+
+class TPrueba_Arranque : public TPrueba_Navegacion {};
+
+TEST_F(TPrueba_Arranque, Muestra_La_Primera_Pagina_Desde_La_Ficha_1) {
+    std::vector<TFicha> Fichas;
+    for (int Indice = 0; Indice < 30; ++Indice) {
+        Fichas.push_back(Ficha_Con(1000 * Indice, {9, 9, 9}));
+    }
+    Fichas[1].Codigo = {1, 2, 3};
+    Escribir_Fichas(Fichas);
+    Escribir_Archivo("Ubica.txt", "010203/M\xE9rida/Libertador/ Ca\xF1o Amarillo /\r\n");
+
+    Arrancar();
+
+    EXPECT_EQ(Navegacion.Directorio_Datos(), Carpeta.Ruta().string() + "/");
+    EXPECT_TRUE(Ventana.Mensajes.empty());
+    EXPECT_FALSE(Ventana.Terminada);
+    EXPECT_TRUE(Ventana.Enfocada);
+    EXPECT_EQ(Pasos(Ventana.Llamadas),
+              (std::vector<std::string>{"Limpiar_Filas 1 21", "Limpiar_Filas 1 21",
+                                        "Texto_Contador 30 / 1", "Texto_Contador 30 / 1",
+                                        "Enfocar_Busqueda"}));
+
+    EXPECT_EQ(Ventana.Anchos, (std::array<int, 5>{75, 75, 145, 145, 145}));
+    EXPECT_EQ(Textos_Fila(0), (std::vector<std::string>{"Cédula", "Cód.Geograf.", "Estado",
+                                                        "Distrito", "Municipio"}));
+    for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+        EXPECT_EQ(Ventana.Celda(Columna, 0).Alineacion, TAlineacion::Centro) << Columna;
+    }
+
+    EXPECT_EQ(Textos_Fila(1), (std::vector<std::string>{"1.000", "01-02-03", "Mérida", "Libertador",
+                                                        " Caño Amarillo "}));
+    EXPECT_EQ(Textos_Fila(2), (std::vector<std::string>{"2.000", "09-09-09", "", "", ""}));
+    EXPECT_EQ(Textos_Fila(20), (std::vector<std::string>{"20.000", "09-09-09", "", "", ""}));
+    for (int Fila = 1; Fila <= Filas_Pagina; ++Fila) {
+        EXPECT_EQ(Ventana.Celda(0, Fila),
+                  (TCelda{Ventana.Celda(0, Fila).Texto, TAlineacion::Derecha, Color_Azul, true}));
+        EXPECT_EQ(Ventana.Celda(1, Fila),
+                  (TCelda{Ventana.Celda(1, Fila).Texto, TAlineacion::Centro, {}, false}));
+        for (int Columna = 2; Columna < TVentana_Falsa::Columnas; ++Columna) {
+            EXPECT_EQ(
+                Ventana.Celda(Columna, Fila),
+                (TCelda{Ventana.Celda(Columna, Fila).Texto, TAlineacion::Izquierda, {}, false}));
+        }
+    }
+    for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+        EXPECT_EQ(Ventana.Celda(Columna, 21), TCelda{}) << Columna;
+    }
+    EXPECT_EQ(Ventana.Contador, "30 / 1");
+}
+
+TEST_F(TPrueba_Arranque, Sin_Todo_Dat_Avisa_Y_Termina_Sin_Dibujar) {
+    Escribir_Archivo("Ubica.txt", "010203/A/B/C/\n");
+    const std::string Esperado = "Error fatal en la Aplicación. El archivo \"" +
+                                 Carpeta.Ruta().string() + "/Todo.dat\" no existe";
+    for (const std::string& Carpeta_Dada :
+         {Carpeta.Ruta().string(), Carpeta.Ruta().string() + "/"}) {
+        SCOPED_TRACE(Carpeta_Dada);
+        TVentana_Falsa Otra_Ventana;
+        TNavegacion Otra{Otra_Ventana, "."};
+
+        Otra.Arrancar(Carpeta_Dada);
+
+        EXPECT_EQ(Otra_Ventana.Llamadas,
+                  (std::vector<std::string>{"Mensaje " + Esperado, "Terminar"}));
+        EXPECT_FALSE(Otra.Fichas().Abierto());
+        EXPECT_FALSE(Otra.Geografia().Cargada());
+    }
+}
+
+TEST_F(TPrueba_Arranque, Sin_Ubica_Avisa_Una_Vez_Y_Deja_Los_Nombres_Vacios) {
+    Escribir_Fichas(Fichas_Decenas(50, 1));
+
+    Arrancar();
+    Navegacion.Avanzar_Pagina();
+    Navegacion.Ir_Ultima();
+
+    EXPECT_EQ(Ventana.Mensajes, std::vector<std::string>{Falta_Ubica});
+    EXPECT_EQ(Pasos(Ventana.Llamadas)[1], "Mensaje " + Falta_Ubica)
+        << "el aviso va entre la preparación de la rejilla y la primera página";
+    EXPECT_TRUE(Ventana.Enfocada);
+    EXPECT_FALSE(Navegacion.Geografia().Cargada());
+    EXPECT_EQ(Cedulas(), Cedulas_Esperadas(30, 20, 1));
+    for (int Fila = 1; Fila <= Filas_Pagina; ++Fila) {
+        EXPECT_EQ(Textos_Fila(Fila),
+                  (std::vector<std::string>{Ventana.Celda(0, Fila).Texto, "01-02-03", "", "", ""}));
+    }
+}
+
+TEST_F(TPrueba_Arranque, Acepta_Los_Nombres_En_Mayusculas) {
+    Escribir_Fichas(Fichas_Decenas(25, 1), "TODO.DAT");
+    Escribir_Archivo("UBICA.TXT", "010203/Zulia/Sur/Norte/\n");
+
+    Arrancar();
+
+    EXPECT_TRUE(Ventana.Mensajes.empty());
+    EXPECT_EQ(Ventana.Contador, "25 / 1");
+    EXPECT_EQ(Textos_Fila(1),
+              (std::vector<std::string>{"11", "01-02-03", "Zulia", "Sur", "Norte"}));
+}
+
+TEST_F(TPrueba_Arranque, El_Cierre_Suelta_Archivo_Y_Tabla) {
+    Escribir_Fichas(Fichas_Decenas(25, 1));
+    Escribir_Archivo("Ubica.txt", "010203/A/B/C/\n");
+    Arrancar();
+    ASSERT_TRUE(Navegacion.Fichas().Abierto());
+    ASSERT_TRUE(Navegacion.Geografia().Cargada());
+    const auto Llamadas = Ventana.Llamadas.size();
+
+    Navegacion.Cerrar();
+
+    EXPECT_FALSE(Navegacion.Fichas().Abierto());
+    EXPECT_FALSE(Navegacion.Geografia().Cargada());
+    EXPECT_EQ(Navegacion.Geografia().Entradas(), 0u);
+    EXPECT_EQ(Ventana.Llamadas.size(), Llamadas) << "cerrar no dibuja";
+}
+
+} // namespace

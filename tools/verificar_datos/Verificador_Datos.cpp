@@ -1,0 +1,49 @@
+#include "Verificador_Datos.h"
+
+#include "Archivo_Lectura.h"
+#include "Archivos.h"
+#include "Comprobacion_Fichas.h"
+#include "Comprobacion_Geografia.h"
+#include "Conjunto_Codigos.h"
+#include "Error_Verificacion.h"
+#include "Geografia.h"
+
+#include <memory>
+
+namespace {
+
+std::string Con_Barra_Final(const std::string& Carpeta) {
+    if (Carpeta.empty()) {
+        return "./";
+    }
+    return Carpeta.back() == '/' ? Carpeta : Carpeta + "/";
+}
+
+std::unique_ptr<TConjunto_Codigos> Codigos_De_Tabla(const TLista_Geografia& Tabla) {
+    auto Codigos = std::make_unique<TConjunto_Codigos>();
+    for (std::size_t Indice = 0; Indice < Tabla.Entradas(); ++Indice) {
+        Poner_Codigos_De_Clave(Tabla.Entrada(Indice).Codigo, *Codigos);
+    }
+    return Codigos;
+}
+
+} // namespace
+
+TInforme_Verificacion Verificar_Datos(const std::string& Carpeta) {
+    TInforme_Verificacion Informe;
+    Informe.Directorio = Con_Barra_Final(Carpeta);
+    const auto Ruta_Fichas = Buscar_Archivo(Informe.Directorio, "Todo.dat");
+    if (!Ruta_Fichas) {
+        throw TError_Verificacion(Informe.Directorio + "Todo.dat", "no existe");
+    }
+    std::unique_ptr<TConjunto_Codigos> Codigos;
+    if (const auto Ruta_Geografia = Buscar_Archivo(Informe.Directorio, "Ubica.txt")) {
+        const std::string Contenido = Leer_Archivo(*Ruta_Geografia);
+        TLista_Geografia Tabla;
+        Tabla.Interpretar(Contenido);
+        Informe.Geografia = Comprobar_Geografia(*Ruta_Geografia, Contenido, Tabla);
+        Codigos = Codigos_De_Tabla(Tabla);
+    }
+    Informe.Fichas = Comprobar_Fichas(*Ruta_Fichas, Codigos.get());
+    return Informe;
+}
