@@ -1,0 +1,214 @@
+#include "Modelo_Navegacion.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr std::array<const char*, Columnas_Rejilla> Cabeceras{"Cédula", "Cód.Geograf.", "Estado",
+                                                              "Distrito", "Municipio"};
+constexpr std::array<int, Columnas_Rejilla> Anchos{75, 75, 145, 145, 145};
+
+// Una clave repetida (gana la última), una línea sin municipio, CRLF, una línea vacía, otra
+// sin "/" y bytes Windows-1252 fuera de ASCII.
+constexpr std::string_view Contenido_Ubicacion =
+    "000000/Viejo/Viejo/Viejo/\r\n"
+    "010203/Estado A\xF1il/ Distrito Uno /\xC9ste \x80/\r\n"
+    "000000/Estado Cero/Distrito Cero/Municipio Cero/\n"
+    "10005255/Estado Largo/Distrito Largo/\n"
+    "\n"
+    "sin barras\n";
+
+const std::map<std::string, std::array<std::string, 3>>& Nombres_Ubicacion() {
+    static const std::map<std::string, std::array<std::string, 3>> Nombres{
+        {"00-00-00", {"Estado Cero", "Distrito Cero", "Municipio Cero"}},
+        {"01-02-03", {"Estado A\u00F1il", " Distrito Uno ", "\u00C9ste \u20AC"}},
+        {"100-05-255", {"Estado Largo", "Distrito Largo", ""}},
+    };
+    return Nombres;
+}
+
+std::string Formato_Modelo(std::int64_t Valor, const std::string& Separador) {
+    if (Valor == 0) {
+        return "";
+    }
+    const std::string Cifras = std::to_string(Valor < 0 ? -Valor : Valor);
+    std::string Texto = Valor < 0 ? "-" : "";
+    for (std::size_t Indice = 0; Indice < Cifras.size(); ++Indice) {
+        if (Indice > 0 && (Cifras.size() - Indice) % 3 == 0) {
+            Texto += Separador;
+        }
+        Texto += Cifras[Indice];
+    }
+    return Texto;
+}
+
+TDesenlace Archivo_No_Abierto() {
+    return {TDesenlace::TTipo::Entrada_Salida, 103, "I/O error 103"};
+}
+
+} // namespace
+
+std::string_view Tabla_Ubicacion() {
+    return Contenido_Ubicacion;
+}
+
+std::int32_t Numero_En(std::string_view Fichas, std::int64_t Indice) {
+    std::uint32_t Valor = 0;
+    for (int Byte = 7; Byte >= 4; --Byte) {
+        Valor = Valor << 8 | static_cast<unsigned char>(Fichas[8 * Indice + Byte]);
+    }
+    return static_cast<std::int32_t>(Valor);
+}
+
+TModelo_Navegacion::TModelo_Navegacion(TEscenario Escenario) : Datos(std::move(Escenario)) {}
+
+TDesenlace TModelo_Navegacion::Arrancar() {
+    if (!Datos.Hay_Fichas) {
+        Mensajes.push_back("Error fatal en la Aplicación. El archivo \"" + Datos.Carpeta +
+                           "/Todo.dat\" no existe");
+        ++Terminaciones;
+        return {};
+    }
+    Preparada = true;
+    if (Datos.Hay_Ubicacion) {
+        Cargada = true;
+    } else {
+        Mensajes.push_back("No existe la Tabla de Ubicación Geográfica");
+    }
+    Abierto = true;
+    Total = static_cast<std::int64_t>(Datos.Fichas.size() / 8);
+    Posicion = 1;
+    const TDesenlace Desenlace = Mostrar_Pagina();
+    ++Enfoques;
+    return Desenlace;
+}
+
+TDesenlace TModelo_Navegacion::Buscar(const std::string& Texto) {
+    if (Texto.empty() ||
+        !std::all_of(Texto.begin(), Texto.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+        return {};
+    }
+    std::int64_t Numero = 0;
+    for (const char C : Texto) {
+        Numero = Numero * 10 + (C - '0');
+        if (Numero > std::numeric_limits<std::int32_t>::max()) {
+            return {TDesenlace::TTipo::Conversion, 0,
+                    "'" + Texto + "' is not a valid integer value"};
+        }
+    }
+    return Buscar_Numero(Numero);
+}
+
+TVista TModelo_Navegacion::Vista() const {
+    TVista Vista;
+    Vista.Contador = Contador;
+    Vista.Mensajes = Mensajes;
+    Vista.Terminaciones = Terminaciones;
+    Vista.Enfoques = Enfoques;
+    if (Preparada) {
+        std::copy(Anchos.begin(), Anchos.end(), Vista.Anchos.begin());
+        for (int Columna = 0; Columna < Columnas_Rejilla; ++Columna) {
+            Vista.Rejilla[0][Columna].Texto = Cabeceras[Columna];
+            Vista.Rejilla[0][Columna].Alineacion = TAlineacion::Centro;
+        }
+    }
+    if (Dibujada) {
+        for (std::int64_t Fila = 1; Fila <= Filas && Posicion + Fila - 1 < Total; ++Fila) {
+            Vista.Rejilla[Fila] = Fila_De_Ficha(Posicion + Fila - 1);
+        }
+    }
+    return Vista;
+}
+
+TDesenlace TModelo_Navegacion::Mover_A(std::int64_t Nueva) {
+    Posicion = Nueva;
+    return Mostrar_Pagina();
+}
+
+// Negativa pasa a 1, después nada pasa de Total - 20, y lo que quede negativo (menos de una
+// página de fichas) pasa a 0.
+TDesenlace TModelo_Navegacion::Mostrar_Pagina() {
+    if (Posicion < 0) {
+        Posicion = 1;
+    }
+    if (Posicion > Total - Filas) {
+        Posicion = Total - Filas;
+    }
+    if (Posicion < 0) {
+        Posicion = 0;
+    }
+    if (!Abierto) {
+        return Archivo_No_Abierto();
+    }
+    Dibujada = true;
+    Leidas += std::min(Filas, Total - Posicion);
+    Contador =
+        Formato_Modelo(Total, Datos.Separador) + " / " + Formato_Modelo(Posicion, Datos.Separador);
+    return {};
+}
+
+// Cotas exclusivas; en cada paso se comprueban, por este orden, el acierto, las dos mitades y
+// el cierre. Un sondeo en el final o más allá termina sin leer.
+TDesenlace TModelo_Navegacion::Buscar_Numero(std::int64_t Numero) {
+    if (!Abierto) {
+        return Archivo_No_Abierto();
+    }
+    std::int64_t Bajo = 1;
+    std::int64_t Alto = Total;
+    std::int64_t Encontrada = 0;
+    for (bool Hecho = false; !Hecho;) {
+        const std::int64_t Medio = Bajo + (Alto - Bajo) / 2;
+        if (Medio >= Total) {
+            Encontrada = Medio - 1;
+            break;
+        }
+        const std::int64_t Leido = Leer_Numero(Medio);
+        if (Leido == Numero) {
+            Encontrada = Medio;
+            Hecho = true;
+        }
+        if (Leido > Numero) {
+            Alto = Medio;
+        }
+        if (Leido < Numero) {
+            Bajo = Medio;
+        }
+        if (Alto - Bajo < 2) {
+            Encontrada = Medio - 1;
+            Hecho = true;
+        }
+    }
+    Posicion = Encontrada;
+    return Mostrar_Pagina();
+}
+
+std::int64_t TModelo_Navegacion::Leer_Numero(std::int64_t Indice) {
+    ++Leidas;
+    return Numero_En(Datos.Fichas, Indice);
+}
+
+TFila TModelo_Navegacion::Fila_De_Ficha(std::int64_t Indice) const {
+    const auto Byte = [&](int Desplazamiento) {
+        return static_cast<unsigned>(
+            static_cast<unsigned char>(Datos.Fichas[8 * Indice + Desplazamiento]));
+    };
+    char Codigo[16];
+    std::snprintf(Codigo, sizeof Codigo, "%02u-%02u-%02u", Byte(0), Byte(1), Byte(2));
+
+    TFila Fila;
+    Fila[0] = {Formato_Modelo(Numero_En(Datos.Fichas, Indice), Datos.Separador),
+               TAlineacion::Derecha, Color_Azul, true};
+    Fila[1] = {Codigo, TAlineacion::Centro, std::nullopt, false};
+    const auto Nombres = Nombres_Ubicacion().find(Codigo);
+    if (Cargada && Nombres != Nombres_Ubicacion().end()) {
+        for (int Nombre = 0; Nombre < 3; ++Nombre) {
+            Fila[2 + Nombre].Texto = Nombres->second[Nombre];
+        }
+    }
+    return Fila;
+}
