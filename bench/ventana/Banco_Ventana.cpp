@@ -1,0 +1,198 @@
+// Banco de la ventana principal, con la plataforma offscreen. Cada cifra es una razón entre dos
+// medianas medidas en la misma ejecución, alternando las dos mediciones:
+//  1. de la construcción de la ventana a su primera página pintada (3.000.000 fichas, tabla de
+//     10.000 líneas) frente a lo mismo para una ventana mínima con un QTableWidget vacío de
+//     5 × 22;
+//  2. de un clic de movimiento a la página repintada frente a un repintado de la rejilla sola.
+// Como referencia se mide también el arranque de la navegación sola, sobre una ventana que no
+// hace nada: es la parte del arranque que no depende de la ventana.
+// Uso: bench_ventana [REPETICIONES]
+#include "Generador_Datos.h"
+#include "Navegacion.h"
+#include "Unidad_Principal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TReloj = std::chrono::steady_clock;
+
+// Anota cuándo se pinta la zona de una vista que ya muestra datos.
+class TVigia_Pintado final : public QObject {
+public:
+    explicit TVigia_Pintado(QAbstractItemView& Vista) : Vista(Vista) {
+        Vista.viewport()->installEventFilter(this);
+    }
+
+    void Olvidar() { Pintado = false; }
+    // Procesa eventos hasta que la vista se haya pintado.
+    void Esperar() const {
+        while (!Pintado) {
+            QCoreApplication::processEvents();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Evento) override {
+        if (Evento->type() == QEvent::Paint && Con_Datos()) {
+            Pintado = true;
+        }
+        return false;
+    }
+
+private:
+    // La ventana mínima no tiene datos: cuenta su primer pintado.
+    bool Con_Datos() const {
+        const QAbstractItemModel* Modelo = Vista.model();
+        return qobject_cast<const QTableWidget*>(&Vista) != nullptr ||
+               !Modelo->index(0, 0).data().toString().isEmpty();
+    }
+
+    QAbstractItemView& Vista;
+    bool Pintado = false;
+};
+
+double Milisegundos(TReloj::duration Duracion) {
+    return std::chrono::duration<double, std::milli>(Duracion).count();
+}
+
+double Mediana(std::vector<double> Valores) {
+    std::sort(Valores.begin(), Valores.end());
+    return Valores[Valores.size() / 2];
+}
+
+double Arranque_Minimo() {
+    const auto Inicio = TReloj::now();
+    QWidget Ventana;
+    auto* Tabla = new QTableWidget(22, 5, &Ventana);
+    (new QVBoxLayout(&Ventana))->addWidget(Tabla);
+    Ventana.resize(652, 464);
+    TVigia_Pintado Vigia(*Tabla);
+    Ventana.show();
+    Vigia.Esperar();
+    return Milisegundos(TReloj::now() - Inicio);
+}
+
+double Arranque_Principal(const std::string& Carpeta) {
+    const auto Inicio = TReloj::now();
+    TForma_Principal Forma(Carpeta, ".");
+    TVigia_Pintado Vigia(*Forma.findChild<QTableView*>(QStringLiteral("AdvStringGrid1")));
+    Forma.show();
+    Vigia.Esperar();
+    return Milisegundos(TReloj::now() - Inicio);
+}
+
+// Ventana que no muestra nada: deja medir solo la navegación.
+class TVentana_Muda final : public TOperaciones_Ventana {
+public:
+    int Filas_Rejilla() const override { return 22; }
+    void Limpiar_Filas(int, int) override {}
+    void Ancho_Columna(int, int) override {}
+    void Texto_Celda(int, int, const std::string&) override {}
+    void Alineacion_Celda(int, int, TAlineacion) override {}
+    void Color_Celda(int, int, TColor) override {}
+    void Negrita_Celda(int, int, bool) override {}
+    void Texto_Contador(const std::string&) override {}
+    std::int32_t Paso_Pagina() const override { return 20; }
+    std::string Texto_Busqueda() const override { return {}; }
+    void Enfocar_Busqueda() override {}
+    void Mensaje(const std::string&) override {}
+    void Terminar() override {}
+};
+
+double Arranque_Sin_Ventana(const std::string& Carpeta) {
+    const auto Inicio = TReloj::now();
+    TVentana_Muda Ventana;
+    TNavegacion Navegacion(Ventana, ".");
+    Navegacion.Arrancar(Carpeta);
+    return Milisegundos(TReloj::now() - Inicio);
+}
+
+struct TFigura {
+    const char* Objetivo;
+    double Medido;
+};
+
+// Tabla final; el ancho de la primera columna se cuenta en caracteres, no en bytes.
+void Imprimir(const std::vector<TFigura>& Figuras) {
+    constexpr double Limite = 1.3;
+    constexpr int Ancho = 60;
+    auto Fila = [](const QString& Objetivo, const QString& Medido, const QString& Cumple) {
+        std::printf("%s | %s | %s\n", qPrintable(Objetivo.leftJustified(Ancho)),
+                    qPrintable(Medido.leftJustified(7)), qPrintable(Cumple));
+    };
+    std::printf("\n");
+    Fila(QStringLiteral("objetivo"), QStringLiteral("medido"), QStringLiteral("cumple"));
+    for (const TFigura& Figura : Figuras) {
+        Fila(QString::fromUtf8(Figura.Objetivo),
+             QStringLiteral("%1 ×").arg(Figura.Medido, 0, 'f', 2),
+             Figura.Medido <= Limite ? QStringLiteral("sí") : QStringLiteral("no"));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Aplicacion(argc, argv);
+    const int Repeticiones = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+
+    QTemporaryDir Carpeta;
+    const std::string Ruta = QFile::encodeName(Carpeta.path()).toStdString();
+    Generar_Datos({3'000'000, 10'000, 1}, Ruta);
+
+    // Una vuelta de cada una antes de medir: cachés de letras y estilos calientes para ambas.
+    Arranque_Minimo();
+    Arranque_Principal(Ruta);
+    std::vector<double> Minimo, Principal, Navegacion;
+    for (int I = 0; I < Repeticiones; ++I) {
+        Minimo.push_back(Arranque_Minimo());
+        Principal.push_back(Arranque_Principal(Ruta));
+        Navegacion.push_back(Arranque_Sin_Ventana(Ruta));
+    }
+
+    TForma_Principal Forma(Ruta, ".");
+    auto* Rejilla = Forma.findChild<QTableView*>(QStringLiteral("AdvStringGrid1"));
+    auto* Avanzar = Forma.findChild<QAbstractButton*>(QStringLiteral("fcButtonGroup2fcShapeBtn5"));
+    TVigia_Pintado Vigia(*Rejilla);
+    Forma.show();
+    Vigia.Esperar();
+    std::vector<double> Clic, Repintado;
+    for (int I = 0; I < Repeticiones * 10; ++I) {
+        Vigia.Olvidar();
+        auto Inicio = TReloj::now();
+        Avanzar->click();
+        Vigia.Esperar();
+        Clic.push_back(Milisegundos(TReloj::now() - Inicio));
+
+        Inicio = TReloj::now();
+        Rejilla->viewport()->repaint();
+        Repintado.push_back(Milisegundos(TReloj::now() - Inicio));
+    }
+
+    std::printf("Ventana principal, 3.000.000 fichas y 10.000 líneas; medianas de %d y %d "
+                "repeticiones:\n",
+                Repeticiones, Repeticiones * 10);
+    std::printf("  construcción a primera página: principal %.3f ms, mínima %.3f ms "
+                "(de la principal, %.3f ms son la navegación sola)\n",
+                Mediana(Principal), Mediana(Minimo), Mediana(Navegacion));
+    std::printf("  clic a página repintada %.3f ms, repintado de la rejilla %.3f ms\n",
+                Mediana(Clic), Mediana(Repintado));
+    Imprimir({{"construcción a primera página ≤ 1.3 × la ventana mínima",
+               Mediana(Principal) / Mediana(Minimo)},
+              {"clic de movimiento a página ≤ 1.3 × un repintado de rejilla",
+               Mediana(Clic) / Mediana(Repintado)}});
+    return 0;
+}

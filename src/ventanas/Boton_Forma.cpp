@@ -1,0 +1,123 @@
+#include "Boton_Forma.h"
+
+#include "Guardia.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int Separacion_Glifo = 2;
+
+// Cada glifo se dibuja una vez por escala y proceso; después sale de la caché de Qt.
+QPixmap Dibujar_Svg(const QString& Recurso, qreal Escala) {
+    const QString Clave = QStringLiteral("glifo:%1@%2").arg(Recurso).arg(Escala);
+    QPixmap Imagen;
+    if (QPixmapCache::find(Clave, &Imagen)) {
+        return Imagen;
+    }
+    QSvgRenderer Dibujo(Recurso);
+    Imagen = QPixmap(QSize(TBoton_Forma::Lado_Glifo, TBoton_Forma::Lado_Glifo) * Escala);
+    Imagen.setDevicePixelRatio(Escala);
+    Imagen.fill(Qt::transparent);
+    {
+        QPainter Pintor(&Imagen);
+        Dibujo.render(&Pintor, QRectF(0, 0, TBoton_Forma::Lado_Glifo, TBoton_Forma::Lado_Glifo));
+    }
+    QPixmapCache::insert(Clave, Imagen);
+    return Imagen;
+}
+
+} // namespace
+
+TBoton_Forma::TBoton_Forma(QWidget* Padre, const QString& Nombre)
+    : QAbstractButton(Padre), Color_Cara(palette().color(QPalette::Button)) {
+    setObjectName(Nombre);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TBoton_Forma::Poner_Titulo(const QString& Titulo) {
+    QString Escapado = Titulo;
+    setText(Escapado.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void TBoton_Forma::Poner_Glifo(const QString& Recurso) {
+    Glifo = Dibujar_Svg(Recurso, devicePixelRatio());
+    update();
+}
+
+void TBoton_Forma::Poner_Color(const QColor& Color) {
+    if (Color == Color_Cara) {
+        return;
+    }
+    Color_Cara = Color;
+    update();
+}
+
+void TBoton_Forma::paintEvent(QPaintEvent*) {
+    Guardar(this, [this] { Pintar(); });
+}
+
+void TBoton_Forma::enterEvent(QEnterEvent* Evento) {
+    QAbstractButton::enterEvent(Evento);
+    Guardar(this, [this] { emit Raton_Entra(); });
+}
+
+void TBoton_Forma::leaveEvent(QEvent* Evento) {
+    QAbstractButton::leaveEvent(Evento);
+    Guardar(this, [this] { emit Raton_Sale(); });
+}
+
+void TBoton_Forma::Pintar() {
+    QPainter Pintor(this);
+    Pintor.fillRect(rect(), Color_Cara);
+    const bool Hundido = isDown();
+    Pintar_Borde(Pintor, Hundido);
+    Pintar_Contenido(Pintor, Hundido ? 1 : 0);
+}
+
+// Borde de dos líneas: exterior claro/negro, interior medio claro/gris oscuro.
+void TBoton_Forma::Pintar_Borde(QPainter& Pintor, bool Hundido) const {
+    const QPalette& Colores = palette();
+    const QColor Claro_Fuera = Colores.color(QPalette::Light);
+    const QColor Claro_Dentro = Colores.color(QPalette::Midlight);
+    const QColor Oscuro_Fuera = Colores.color(QPalette::Shadow);
+    const QColor Oscuro_Dentro = Colores.color(QPalette::Dark);
+    const QColor& Arriba_Fuera = Hundido ? Oscuro_Fuera : Claro_Fuera;
+    const QColor& Arriba_Dentro = Hundido ? Oscuro_Dentro : Claro_Dentro;
+    const QColor& Abajo_Fuera = Hundido ? Claro_Fuera : Oscuro_Fuera;
+    const QColor& Abajo_Dentro = Hundido ? Claro_Dentro : Oscuro_Dentro;
+
+    const QRect Marco = rect();
+    for (int Linea = 0; Linea < 2; ++Linea) {
+        const QRect R = Marco.adjusted(Linea, Linea, -Linea, -Linea);
+        Pintor.setPen(Linea == 0 ? Arriba_Fuera : Arriba_Dentro);
+        Pintor.drawLine(R.topLeft(), R.topRight() - QPoint(1, 0));
+        Pintor.drawLine(R.topLeft(), R.bottomLeft() - QPoint(0, 1));
+        Pintor.setPen(Linea == 0 ? Abajo_Fuera : Abajo_Dentro);
+        Pintor.drawLine(R.bottomLeft(), R.bottomRight());
+        Pintor.drawLine(R.topRight(), R.bottomRight());
+    }
+}
+
+void TBoton_Forma::Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const {
+    const QString Texto = text();
+    const QSize Tam_Texto =
+        Texto.isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, Texto);
+    const int Alto_Glifo = Glifo.isNull() ? 0 : Lado_Glifo;
+    const int Hueco = (!Glifo.isNull() && !Texto.isEmpty()) ? Separacion_Glifo : 0;
+    const int Alto_Total = Alto_Glifo + Hueco + Tam_Texto.height();
+    int Arriba = (height() - Alto_Total) / 2 + Desplazamiento;
+
+    if (!Glifo.isNull()) {
+        Pintor.drawPixmap((width() - Lado_Glifo) / 2 + Desplazamiento, Arriba, Glifo);
+        Arriba += Lado_Glifo + Hueco;
+    }
+    if (!Texto.isEmpty()) {
+        Pintor.setPen(palette().color(QPalette::ButtonText));
+        const QRect Zona(Desplazamiento, Arriba, width(), Tam_Texto.height());
+        Pintor.drawText(Zona, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, Texto);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+// Botón rectangular de borde en relieve (claro arriba y a la izquierda, oscuro abajo y a la
+// derecha; al revés mientras se mantiene pulsado), cara del color que se le dé, glifo de
+// 32 × 32 encima del título centrado. Cursor de mano; nunca toma el foco del teclado. Un clic
+// cuenta cuando el botón izquierdo se pulsa y se suelta dentro de él.
+class TBoton_Forma final : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr int Lado_Glifo = 32;
+
+    TBoton_Forma(QWidget* Padre, const QString& Nombre);
+
+    // El título se muestra tal cual: un "&" no es un atajo.
+    void Poner_Titulo(const QString& Titulo);
+    // Glifo desde un SVG de los recursos; se dibuja a 32 × 32.
+    void Poner_Glifo(const QString& Recurso);
+
+    void Poner_Color(const QColor& Color);
+
+signals:
+    void Raton_Entra();
+    void Raton_Sale();
+
+protected:
+    void paintEvent(QPaintEvent* Evento) override;
+    void enterEvent(QEnterEvent* Evento) override;
+    void leaveEvent(QEvent* Evento) override;
+
+private:
+    void Pintar();
+    void Pintar_Borde(QPainter& Pintor, bool Hundido) const;
+    void Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const;
+
+    QColor Color_Cara;
+    QPixmap Glifo;
+};

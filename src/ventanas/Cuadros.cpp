@@ -1,0 +1,72 @@
+#include "Cuadros.h"
+
+#include "Guardia.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+// Un QMessageBox de texto plano que se coloca en el centro de la pantalla al mostrarse.
+class TCuadro_Centrado final : public QMessageBox {
+public:
+    TCuadro_Centrado(QWidget* Padre, Icon Icono, const QString& Texto)
+        : QMessageBox(Icono, Titulo_Aplicacion(), Texto, Ok, Padre) {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* Evento) override {
+        QMessageBox::showEvent(Evento);
+        Guardar(this, [this] { Centrar(); });
+    }
+
+private:
+    void Centrar() {
+        const QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (Pantalla == nullptr) {
+            return;
+        }
+        QRect Marco = frameGeometry();
+        Marco.moveCenter(Pantalla->availableGeometry().center());
+        move(Marco.topLeft());
+    }
+};
+
+void Mostrar_Cuadro(QWidget* Padre, QMessageBox::Icon Icono, const QString& Texto) {
+    TCuadro_Centrado Cuadro(Padre, Icono, Texto);
+    Cuadro.exec();
+}
+
+} // namespace
+
+QString Titulo_De(const QString& Nombre_Ejecutable) {
+    const QString Corto = Nombre_Ejecutable.section(QLatin1Char('.'), 0, 0);
+    if (Corto.isEmpty()) {
+        return Corto;
+    }
+    return Corto.left(1) + Corto.mid(1).toLower();
+}
+
+QString Titulo_Aplicacion() {
+    return Titulo_De(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+QString Texto_Error(const QString& Texto) {
+    if (!Texto.isEmpty() && Texto.back() > QLatin1Char('.')) {
+        return Texto + QLatin1Char('.');
+    }
+    return Texto;
+}
+
+void Mostrar_Mensaje(QWidget* Padre, const QString& Texto) {
+    Mostrar_Cuadro(Padre, QMessageBox::NoIcon, Texto);
+}
+
+void Mostrar_Error(QWidget* Padre, const QString& Texto) {
+    Mostrar_Cuadro(Padre, QMessageBox::Critical, Texto_Error(Texto));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFrame>
+
+// Panel: un área del color de la ventana, con o sin bisel elevado de 1 píxel.
+class TPanel final : public QFrame {
+public:
+    enum class TBisel { Ninguno, Elevado };
+
+    TPanel(QWidget* Padre, const QString& Nombre, TBisel Bisel);
+};

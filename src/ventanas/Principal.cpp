@@ -1,0 +1,24 @@
+// Entrada del programa: crea la ventana principal con la carpeta del ejecutable como carpeta
+// de datos, la ventana "Acerca de" oculta, y corre el bucle de mensajes.
+#include "Guardia.h"
+#include "Unidad_Acerca.h"
+#include "Unidad_Principal.h"
+
+#include <QApplication>
+#include <QFile>
+
+int main(int argc, char* argv[]) {
+    QApplication Aplicacion(argc, argv);
+    TForma_Principal Forma_Principal(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    TForma_Acerca Forma_Acerca(&Forma_Principal);
+    Forma_Principal.Poner_Forma_Acerca(&Forma_Acerca);
+    // Terminar acaba el bucle sin cerrar las ventanas: no corre la secuencia de cierre.
+    QObject::connect(
+        &Forma_Principal, &TForma_Principal::Terminacion_Pedida, &Aplicacion,
+        [&Forma_Principal] { Guardar(&Forma_Principal, [] { QCoreApplication::exit(0); }); });
+    Forma_Principal.show();
+    Forma_Principal.raise();
+    Forma_Principal.activateWindow();
+    return QApplication::exec();
+}

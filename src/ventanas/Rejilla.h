@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTableView>
+
+class TModelo_Rejilla;
+
+// La rejilla de la página: vista de tabla sobre TModelo_Rejilla, con la cabecera fija como
+// fila 0, filas de 17 píxeles, líneas plateadas, selección de filas enteras (un intervalo
+// arrastrando), sin edición y con las dos barras de desplazamiento.
+class TRejilla final : public QTableView {
+public:
+    static constexpr int Alto_Fila = 17;
+    static constexpr int Ancho_Inicial = 70;
+
+    TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente);
+
+    TModelo_Rejilla& Modelo() const { return *Contenido; }
+
+    // Ancho de la celda; la línea de la rejilla (1 píxel) va aparte, como en el alto de fila.
+    // Una columna que no existe lanza std::out_of_range.
+    void Poner_Ancho(int Columna, int Ancho);
+
+private:
+    TModelo_Rejilla* Contenido;
+};

@@ -1,0 +1,85 @@
+#include "Ayuda_Pruebas.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QScreen>
+
+namespace {
+
+// Crea el archivo (nunca lo sobrescribe) con esos bytes.
+void Escribir(const QString& Ruta, const QByteArray& Bytes) {
+    QFile Archivo(Ruta);
+    if (!Archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        Archivo.write(Bytes) != Bytes.size()) {
+        qFatal("No se pudo escribir %s", qPrintable(Ruta));
+    }
+}
+
+QByteArray Dos_Cifras(int Valor) {
+    return QByteArray::number(Valor).rightJustified(2, '0');
+}
+
+} // namespace
+
+void Escribir_Fichas(const QString& Carpeta, int Cantidad) {
+    QByteArray Bytes(Cantidad * 8, '\0');
+    for (int I = 0; I < Cantidad; ++I) {
+        char* Ficha = Bytes.data() + I * 8;
+        Ficha[0] = static_cast<char>(1 + I % 3);
+        Ficha[1] = static_cast<char>(I % 4);
+        Ficha[2] = 7;
+        const quint32 Numero = static_cast<quint32>(10 * I);
+        for (int B = 0; B < 4; ++B) {
+            Ficha[4 + B] = static_cast<char>((Numero >> (8 * B)) & 0xFF);
+        }
+    }
+    Escribir(Carpeta + QStringLiteral("/Todo.dat"), Bytes);
+}
+
+void Escribir_Ubica(const QString& Carpeta) {
+    QByteArray Texto;
+    for (int A = 1; A <= 3; ++A) {
+        for (int B = 0; B < 4; ++B) {
+            const QByteArray Parte_A = QByteArray::number(A);
+            const QByteArray Partes = Parte_A + QByteArray::number(B);
+            Texto += Dos_Cifras(A) + Dos_Cifras(B) + Dos_Cifras(7) + "/E" + Parte_A + "/D" +
+                     Partes + "/M" + Partes + "/\r\n";
+        }
+    }
+    Escribir(Carpeta + QStringLiteral("/Ubica.txt"), Texto);
+}
+
+std::string Bytes_De(const QString& Ruta) {
+    return QFile::encodeName(Ruta).toStdString();
+}
+
+TContestador::TContestador() {
+    connect(&Reloj, &QTimer::timeout, this, [this] { Revisar(); });
+    Reloj.start(5);
+}
+
+bool TContestador::Esperar(std::size_t Cantidad, int Milisegundos) const {
+    return QTest::qWaitFor([&] { return Cuadros.size() >= Cantidad; }, Milisegundos);
+}
+
+void TContestador::Revisar() {
+    auto* Cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (Cuadro == nullptr || !Cuadro->isVisible()) {
+        return;
+    }
+    const QRect Pantalla = Cuadro->screen()->availableGeometry();
+    const QPoint Desvio = Cuadro->frameGeometry().center() - Pantalla.center();
+    Cuadros.push_back({Cuadro->windowTitle(), Cuadro->text(), Cuadro->icon(), Cuadro->textFormat(),
+                       static_cast<int>(Cuadro->buttons().size()), Desvio.manhattanLength() <= 2});
+    QWidget* Debajo = Cuadro->parentWidget();
+    QAbstractButton* Aceptar = Cuadro->button(QMessageBox::Ok);
+    if (Aceptar == nullptr) {
+        Cuadro->reject();
+    } else {
+        QTest::mouseClick(Aceptar, Qt::LeftButton);
+    }
+    // Sin gestor de ventanas nadie reactiva la ventana de debajo: se hace como él lo haría.
+    if (Debajo != nullptr) {
+        Debajo->window()->activateWindow();
+    }
+}

@@ -1,0 +1,296 @@
+// Nuestros controles sueltos: botón de forma, caja de incremento, modelo de la rejilla,
+// cuadros de mensaje y la guardia de excepciones.
+#include "Ayuda_Pruebas.h"
+#include "Boton_Forma.h"
+#include "Caja_Incremento.h"
+#include "Cuadros.h"
+#include "Guardia.h"
+#include "Modelo_Rejilla.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+class TPrueba_Controles final : public QObject {
+    Q_OBJECT
+
+    // Una ventana con una caja de texto, un botón de forma y una caja de incremento.
+    struct TBanco {
+        QWidget Ventana;
+        QLineEdit* Texto = new QLineEdit(&Ventana);
+        TBoton_Forma* Boton = new TBoton_Forma(&Ventana, QStringLiteral("Boton"));
+        TCaja_Incremento* Caja = new TCaja_Incremento(&Ventana, QStringLiteral("Caja"));
+
+        TBanco() {
+            auto* Columna = new QVBoxLayout(&Ventana);
+            Columna->addWidget(Texto);
+            Boton->setFixedSize(57, 25);
+            Columna->addWidget(Boton);
+            Columna->addWidget(Caja);
+            Ventana.show();
+            QVERIFY(QTest::qWaitForWindowActive(&Ventana));
+        }
+    };
+
+private slots:
+    void Boton_Cuenta_Clic_Izquierdo_Dentro_data() {
+        QTest::addColumn<Qt::MouseButton>("Boton_Raton");
+        QTest::addColumn<QPoint>("Suelta");
+        QTest::addColumn<int>("Clics");
+        QTest::newRow("izquierdo, suelta dentro") << Qt::LeftButton << QPoint(20, 10) << 1;
+        QTest::newRow("izquierdo, suelta fuera") << Qt::LeftButton << QPoint(80, 10) << 0;
+        QTest::newRow("derecho, suelta dentro") << Qt::RightButton << QPoint(20, 10) << 0;
+    }
+
+    void Boton_Cuenta_Clic_Izquierdo_Dentro() {
+        QFETCH(Qt::MouseButton, Boton_Raton);
+        QFETCH(QPoint, Suelta);
+        QFETCH(int, Clics);
+        TBanco Banco;
+        QSignalSpy Pulsado(Banco.Boton, &QAbstractButton::clicked);
+        QTest::mousePress(Banco.Boton, Boton_Raton, {}, QPoint(10, 10));
+        QTest::mouseRelease(Banco.Boton, Boton_Raton, {}, Suelta);
+        QCOMPARE(Pulsado.count(), Clics);
+    }
+
+    void Boton_Nunca_Toma_El_Foco() {
+        TBanco Banco;
+        Banco.Texto->setFocus();
+        QTest::mouseClick(Banco.Boton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Banco.Texto);
+        QCOMPARE(Banco.Boton->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    // Borde claro arriba a la izquierda y oscuro abajo a la derecha; al revés mientras está
+    // pulsado. La cara lleva el color que se le da.
+    void Boton_Pinta_Relieve_Y_Cara() {
+        TBanco Banco;
+        const QPalette& Colores = Banco.Boton->palette();
+        Banco.Boton->Poner_Color(QColor(10, 200, 30));
+        QImage Arriba = Banco.Boton->grab().toImage();
+        QCOMPARE(Arriba.pixel(0, 0), Colores.color(QPalette::Light).rgb());
+        QCOMPARE(Arriba.pixel(56, 24), Colores.color(QPalette::Shadow).rgb());
+        QCOMPARE(Arriba.pixel(5, 12), qRgb(10, 200, 30));
+
+        Banco.Boton->setDown(true);
+        QImage Abajo = Banco.Boton->grab().toImage();
+        QCOMPARE(Abajo.pixel(0, 0), Colores.color(QPalette::Shadow).rgb());
+        QCOMPARE(Abajo.pixel(56, 24), Colores.color(QPalette::Light).rgb());
+    }
+
+    // Un "&" del título se muestra: no es un atajo de teclado.
+    void Boton_Titulo_Con_Ampersand() {
+        TBanco Banco;
+        Banco.Boton->Poner_Titulo(QStringLiteral("A&B"));
+        QVERIFY(QKeySequence::mnemonic(Banco.Boton->text()).isEmpty());
+        QSignalSpy Pulsado(Banco.Boton, &QAbstractButton::clicked);
+        QTest::keyClick(&Banco.Ventana, Qt::Key_B, Qt::AltModifier);
+        QTest::qWait(200); // un atajo pulsa el botón con un retardo
+        QCOMPARE(Pulsado.count(), 0);
+    }
+
+    void Caja_Se_Lee_Como_Esta_Escrita_data() {
+        QTest::addColumn<QString>("Tecleado");
+        QTest::addColumn<int>("Leido");
+        QTest::addColumn<QString>("Texto_Tras_Salir");
+        QTest::newRow("dentro del intervalo") << "50" << 50 << "50";
+        QTest::newRow("cero") << "0" << 0 << "1";
+        QTest::newRow("negativo") << "-7" << -7 << "1";
+        QTest::newRow("sobre el máximo") << "250000" << 250000 << "100000";
+        QTest::newRow("ceros delante") << "0050" << 50 << "50";
+        QTest::newRow("vacía") << "" << 1 << "";
+        QTest::newRow("solo el signo") << "-" << 1 << "-";
+        QTest::newRow("letras rechazadas") << "12a" << 12 << "12";
+        QTest::newRow("no cabe en 32 bits") << "99999999999" << 999999999 << "100000";
+    }
+
+    void Caja_Se_Lee_Como_Esta_Escrita() {
+        QFETCH(QString, Tecleado);
+        QFETCH(int, Leido);
+        QFETCH(QString, Texto_Tras_Salir);
+        TBanco Banco;
+        Banco.Caja->setFocus();
+        Banco.Caja->selectAll();
+        QTest::keyClick(Banco.Caja, Qt::Key_Backspace);
+        QTest::keyClicks(Banco.Caja, Tecleado);
+        QCOMPARE(Banco.Caja->Valor_Escrito(), Leido);
+        QTest::keyClick(Banco.Caja, Qt::Key_Return);
+        QCOMPARE(Banco.Caja->Valor_Escrito(), Leido);
+
+        Banco.Texto->setFocus();
+        QCOMPARE(Banco.Caja->text(), Texto_Tras_Salir);
+    }
+
+    void Caja_Flechas_Dentro_Del_Intervalo_data() {
+        QTest::addColumn<int>("Inicial");
+        QTest::addColumn<Qt::Key>("Tecla");
+        QTest::addColumn<int>("Final");
+        QTest::newRow("sube") << 20 << Qt::Key_Up << 21;
+        QTest::newRow("baja") << 20 << Qt::Key_Down << 19;
+        QTest::newRow("tope arriba") << 100000 << Qt::Key_Up << 100000;
+        QTest::newRow("tope abajo") << 1 << Qt::Key_Down << 1;
+    }
+
+    void Caja_Flechas_Dentro_Del_Intervalo() {
+        QFETCH(int, Inicial);
+        QFETCH(Qt::Key, Tecla);
+        QFETCH(int, Final);
+        TBanco Banco;
+        QCOMPARE(Banco.Caja->value(), 20);
+        Banco.Caja->setValue(Inicial);
+        Banco.Caja->setFocus();
+        QTest::keyClick(Banco.Caja, Tecla);
+        QCOMPARE(Banco.Caja->Valor_Escrito(), Final);
+        QCOMPARE(Banco.Caja->text(), QString::number(Final));
+    }
+
+    // Los cambios no avisan a la vista hasta Publicar, que avisa una vez por lo tocado.
+    void Modelo_Publica_Una_Vez() {
+        TModelo_Rejilla Modelo(nullptr);
+        QSignalSpy Datos(&Modelo, &QAbstractItemModel::dataChanged);
+        QSignalSpy Cabecera(&Modelo, &QAbstractItemModel::headerDataChanged);
+        Modelo.Poner_Texto(2, 7, QStringLiteral("siete"));
+        Modelo.Poner_Color(0, 3, QColor(0, 0, 255));
+        Modelo.Limpiar_Filas(5, 5);
+        QCOMPARE(Datos.count(), 0);
+
+        Modelo.Publicar();
+        QCOMPARE(Datos.count(), 1);
+        QCOMPARE(Datos[0][0].toModelIndex(), Modelo.index(2, 0));
+        QCOMPARE(Datos[0][1].toModelIndex(), Modelo.index(6, 4));
+        QCOMPARE(Cabecera.count(), 0);
+
+        Modelo.Poner_Texto(1, 0, QStringLiteral("Código"));
+        Modelo.Publicar();
+        Modelo.Publicar();
+        QCOMPARE(Datos.count(), 1);
+        QCOMPARE(Cabecera.count(), 1);
+        QCOMPARE(Modelo.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Código"));
+    }
+
+    // Limpiar deja las celdas vacías, a la izquierda y arriba, sin color ni negrita.
+    void Modelo_Limpiar_Quita_Aspecto() {
+        TModelo_Rejilla Modelo(nullptr);
+        Modelo.Poner_Texto(0, 1, QStringLiteral("10"));
+        Modelo.Poner_Alineacion(0, 1, Qt::AlignRight);
+        Modelo.Poner_Color(0, 1, QColor(0, 0, 255));
+        Modelo.Poner_Negrita(0, 1, true);
+        const QModelIndex Celda = Modelo.index(0, 0);
+        QCOMPARE(Celda.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignTop));
+        QCOMPARE(Celda.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+        QVERIFY(Celda.data(Qt::FontRole).value<QFont>().bold());
+
+        Modelo.Limpiar_Filas(1, 21);
+        QCOMPARE(Celda.data().toString(), QString());
+        QCOMPARE(Celda.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
+        QVERIFY(!Celda.data(Qt::ForegroundRole).isValid());
+        QVERIFY(!Celda.data(Qt::FontRole).isValid());
+        QVERIFY(!(Modelo.flags(Celda) & Qt::ItemIsEditable));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Poner_Texto(5, 1, QString()));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Limpiar_Filas(21, 22));
+    }
+
+    void Titulo_De_Ejecutable_data() {
+        QTest::addColumn<QString>("Archivo");
+        QTest::addColumn<QString>("Titulo");
+        QTest::newRow("el programa") << "ConsultaCedulas"
+                                     << "Consultacedulas";
+        QTest::newRow("con extensión") << "CONSULTA.EXE"
+                                       << "Consulta";
+        QTest::newRow("primera minúscula") << "consulta.v2.bin"
+                                           << "consulta";
+        QTest::newRow("acentos") << "ÁRBOL"
+                                 << "Árbol";
+        QTest::newRow("empieza por punto") << ".oculto"
+                                           << "";
+    }
+
+    void Titulo_De_Ejecutable() {
+        QFETCH(QString, Archivo);
+        QFETCH(QString, Titulo);
+        QCOMPARE(Titulo_De(Archivo), Titulo);
+    }
+
+    void Texto_Error_Con_Punto_data() {
+        QTest::addColumn<QString>("Texto");
+        QTest::addColumn<QString>("Mostrado");
+        QTest::newRow("letra") << "File not found"
+                               << "File not found.";
+        QTest::newRow("cifra") << "I/O error 103"
+                               << "I/O error 103.";
+        QTest::newRow("comilla simple") << "'9' is not valid'"
+                                        << "'9' is not valid'";
+        QTest::newRow("ya tiene punto") << "Fin."
+                                        << "Fin.";
+        QTest::newRow("exclamación") << "Fin!"
+                                     << "Fin!";
+        QTest::newRow("paréntesis") << "(x)"
+                                    << "(x)";
+        QTest::newRow("coma") << "x,"
+                              << "x,";
+        QTest::newRow("guion") << "x-"
+                               << "x-";
+        QTest::newRow("blanco") << "x "
+                                << "x ";
+        QTest::newRow("barra") << "x/"
+                               << "x/.";
+        QTest::newRow("no ASCII") << "canción"
+                                  << "canción.";
+        QTest::newRow("vacío") << ""
+                               << "";
+    }
+
+    void Texto_Error_Con_Punto() {
+        QFETCH(QString, Texto);
+        QFETCH(QString, Mostrado);
+        QCOMPARE(Texto_Error(Texto), Mostrado);
+    }
+
+    // Mensaje y error: texto plano tal cual, centrados, un solo botón, el título de la
+    // aplicación (el del ejecutable de esta prueba).
+    void Cuadros_De_Mensaje_Y_Error() {
+        TContestador Contestador;
+        const QString Marcado = QStringLiteral("<b>negrita</b> & <i>x</i>");
+        Mostrar_Mensaje(nullptr, Marcado);
+        Mostrar_Error(nullptr, QStringLiteral("File not found"));
+        QVERIFY(Contestador.Esperar(2));
+        const TCuadro_Visto& Mensaje = Contestador.Vistos()[0];
+        const TCuadro_Visto& Error = Contestador.Vistos()[1];
+        QCOMPARE(Mensaje.Titulo, QStringLiteral("prueba_controles"));
+        QCOMPARE(Mensaje.Texto, Marcado);
+        QCOMPARE(Mensaje.Formato, Qt::PlainText);
+        QCOMPARE(Mensaje.Icono, QMessageBox::NoIcon);
+        QCOMPARE(Mensaje.Botones, 1);
+        QVERIFY(Mensaje.Centrado);
+        QCOMPARE(Error.Titulo, QStringLiteral("prueba_controles"));
+        QCOMPARE(Error.Texto, QStringLiteral("File not found."));
+        QCOMPARE(Error.Formato, Qt::PlainText);
+        QCOMPARE(Error.Icono, QMessageBox::Critical);
+        QCOMPARE(Error.Botones, 1);
+    }
+
+    // La guardia termina siempre la rutina final antes de mostrar el error, y no deja salir
+    // ninguna excepción, sea o no std::exception.
+    void Guardia_Muestra_El_Error_Tras_Terminar() {
+        TContestador Contestador;
+        std::vector<QString> Orden;
+        Guardar(
+            nullptr, [] { throw std::runtime_error("Read beyond end of file"); },
+            [&] { Orden.push_back(QStringLiteral("final")); });
+        Orden.push_back(QStringLiteral("después"));
+        Guardar(nullptr, [] { throw 7; });
+        Guardar(nullptr, [&] { Orden.push_back(QStringLiteral("sin error")); });
+        QVERIFY(Contestador.Esperar(2));
+        QCOMPARE(Contestador.Vistos().size(), std::size_t{2});
+        QCOMPARE(Contestador.Vistos()[0].Texto, QStringLiteral("Read beyond end of file."));
+        QCOMPARE(Contestador.Vistos()[0].Icono, QMessageBox::Critical);
+        QCOMPARE(Contestador.Vistos()[1].Texto, QStringLiteral("Error desconocido."));
+        QCOMPARE(Orden, (std::vector<QString>{QStringLiteral("final"), QStringLiteral("después"),
+                                              QStringLiteral("sin error")}));
+    }
+};
+
+PRUEBA_VENTANAS(TPrueba_Controles)
+#include "Prueba_Controles.moc"
