@@ -43,8 +43,9 @@ void TBoton_Forma::Poner_Titulo(const QString& Titulo) {
     setText(Escapado.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
-void TBoton_Forma::Poner_Glifo(const QString& Recurso) {
+void TBoton_Forma::Poner_Glifo(const QString& Recurso, TLugar_Glifo Lugar) {
     Glifo = Dibujar_Svg(Recurso, devicePixelRatio());
+    Lugar_Glifo = Lugar;
     update();
 }
 
@@ -75,7 +76,11 @@ void TBoton_Forma::Pintar() {
     Pintor.fillRect(rect(), Color_Cara);
     const bool Hundido = isDown();
     Pintar_Borde(Pintor, Hundido);
-    Pintar_Contenido(Pintor, Hundido ? 1 : 0);
+    if (Lugar_Glifo == TLugar_Glifo::Derecha) {
+        Pintar_En_Fila(Pintor, Hundido ? 1 : 0);
+    } else {
+        Pintar_Contenido(Pintor, Hundido ? 1 : 0);
+    }
 }
 
 // Borde de dos líneas: exterior claro/negro, interior medio claro/gris oscuro.
@@ -119,5 +124,25 @@ void TBoton_Forma::Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const 
         Pintor.setPen(palette().color(QPalette::ButtonText));
         const QRect Zona(Desplazamiento, Arriba, width(), Tam_Texto.height());
         Pintor.drawText(Zona, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, Texto);
+    }
+}
+
+// Título y, a su derecha, el glifo, centrados los dos en el botón.
+void TBoton_Forma::Pintar_En_Fila(QPainter& Pintor, int Desplazamiento) const {
+    const QString Texto = text();
+    const int Ancho_Texto =
+        Texto.isEmpty() ? 0 : fontMetrics().size(Qt::TextShowMnemonic, Texto).width();
+    const int Ancho_Glifo = Glifo.isNull() ? 0 : Lado_Glifo;
+    const int Hueco = (!Glifo.isNull() && !Texto.isEmpty()) ? Separacion_Glifo : 0;
+    int Izquierda = (width() - (Ancho_Texto + Hueco + Ancho_Glifo)) / 2 + Desplazamiento;
+
+    if (!Texto.isEmpty()) {
+        Pintor.setPen(palette().color(QPalette::ButtonText));
+        const QRect Zona(Izquierda, Desplazamiento, Ancho_Texto, height());
+        Pintor.drawText(Zona, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, Texto);
+        Izquierda += Ancho_Texto + Hueco;
+    }
+    if (!Glifo.isNull()) {
+        Pintor.drawPixmap(Izquierda, (height() - Lado_Glifo) / 2 + Desplazamiento, Glifo);
     }
 }

@@ -6,8 +6,8 @@
 
 // Botón rectangular de borde en relieve (claro arriba y a la izquierda, oscuro abajo y a la
 // derecha; al revés mientras se mantiene pulsado), cara del color que se le dé, glifo de
-// 32 × 32 encima del título centrado. Cursor de mano; nunca toma el foco del teclado. Un clic
-// cuenta cuando el botón izquierdo se pulsa y se suelta dentro de él.
+// 32 × 32 encima del título o a su derecha, el conjunto centrado. Cursor de mano; nunca toma el
+// foco del teclado. Un clic cuenta cuando el botón izquierdo se pulsa y se suelta dentro de él.
 class TBoton_Forma final : public QAbstractButton {
     Q_OBJECT
 
@@ -18,8 +18,10 @@ public:
 
     // El título se muestra tal cual: un "&" no es un atajo.
     void Poner_Titulo(const QString& Titulo);
-    // Glifo desde un SVG de los recursos; se dibuja a 32 × 32.
-    void Poner_Glifo(const QString& Recurso);
+    enum class TLugar_Glifo { Encima, Derecha };
+
+    // Glifo desde un SVG de los recursos; se dibuja a 32 × 32, encima del título o a su derecha.
+    void Poner_Glifo(const QString& Recurso, TLugar_Glifo Lugar = TLugar_Glifo::Encima);
 
     void Poner_Color(const QColor& Color);
 
@@ -36,7 +38,9 @@ private:
     void Pintar();
     void Pintar_Borde(QPainter& Pintor, bool Hundido) const;
     void Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const;
+    void Pintar_En_Fila(QPainter& Pintor, int Desplazamiento) const;
 
     QColor Color_Cara;
     QPixmap Glifo;
+    TLugar_Glifo Lugar_Glifo = TLugar_Glifo::Encima;
 };

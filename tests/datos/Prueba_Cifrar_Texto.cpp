@@ -1,0 +1,144 @@
+// El programa cifrar_texto de verdad: lo que escribe se descifra en el texto dado, y un texto
+// de más de 255 bytes se rechaza.
+#include "Apoyo.h"
+#include "Cifrado.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <ostream>
+#include <regex>
+#include <sys/wait.h>
+
+namespace {
+
+struct TResultado {
+    int Codigo_Salida = -1;
+    std::string Salida;
+    std::string Errores;
+};
+
+std::string Entre_Comillas(const std::string& Texto) {
+    std::string Resultado = "'";
+    for (const char Letra : Texto) {
+        Resultado += Letra == '\'' ? std::string("'\\''") : std::string(1, Letra);
+    }
+    return Resultado + "'";
+}
+
+std::string Leer(const std::string& Ruta) {
+    std::ifstream Archivo(Ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(Archivo), std::istreambuf_iterator<char>()};
+}
+
+// Redirige: lo que sigue a la orden en la línea del intérprete (argumentos, "< archivo").
+TResultado Ejecutar(const TCarpeta_Temporal& Carpeta, const std::string& Resto) {
+    const std::string Ruta_Errores = Carpeta.Ruta() + "errores";
+    const std::string Orden =
+        Entre_Comillas(RUTA_CIFRAR_TEXTO) + " " + Resto + " 2>" + Entre_Comillas(Ruta_Errores);
+    TResultado Resultado;
+    FILE* Tuberia = ::popen(Orden.c_str(), "r");
+    if (Tuberia == nullptr) {
+        ADD_FAILURE() << "no se pudo ejecutar " << Orden;
+        return Resultado;
+    }
+    char Bloque[4096];
+    for (std::size_t Leidos; (Leidos = std::fread(Bloque, 1, sizeof Bloque, Tuberia)) > 0;) {
+        Resultado.Salida.append(Bloque, Leidos);
+    }
+    const int Estado = ::pclose(Tuberia);
+    if (WIFEXITED(Estado)) {
+        Resultado.Codigo_Salida = WEXITSTATUS(Estado);
+    }
+    Resultado.Errores = Leer(Ruta_Errores);
+    return Resultado;
+}
+
+// Los bytes de un inicializador "{0x1f, 0xa0, …}".
+std::string Bytes_Del_Inicializador(const std::string& Texto) {
+    static const std::regex Patron("^\\{((0x[0-9a-f]{2})(, 0x[0-9a-f]{2})*)?\\}\n$");
+    if (!std::regex_match(Texto, Patron)) {
+        ADD_FAILURE() << "no es un inicializador: " << Texto;
+        return {};
+    }
+    std::string Bytes;
+    for (std::size_t Lugar = Texto.find("0x"); Lugar != std::string::npos;
+         Lugar = Texto.find("0x", Lugar + 2)) {
+        Bytes += static_cast<char>(std::stoi(Texto.substr(Lugar + 2, 2), nullptr, 16));
+    }
+    return Bytes;
+}
+
+std::string Texto_Largo(std::size_t Largo) {
+    std::string Texto;
+    for (std::size_t I = 0; I < Largo; ++I) {
+        Texto += static_cast<char>('a' + I % 26);
+    }
+    return Texto;
+}
+
+struct TCaso {
+    const char* Nombre;
+    std::string Plano;
+};
+
+void PrintTo(const TCaso& Caso, std::ostream* Salida) {
+    *Salida << Caso.Nombre;
+}
+
+class Cifrar_Texto_Programa : public testing::TestWithParam<TCaso> {};
+
+// Por argumento y por la entrada estándar (con su salto de línea final, que no cuenta).
+TEST_P(Cifrar_Texto_Programa, Lo_Escrito_Se_Descifra_En_El_Texto) {
+    const std::string& Plano = GetParam().Plano;
+    TCarpeta_Temporal Carpeta;
+    const std::string Entrada = Carpeta.Escribir("entrada", Plano + "\n");
+    for (const std::string& Resto : {Entre_Comillas(Plano), "< " + Entre_Comillas(Entrada)}) {
+        SCOPED_TRACE(Resto.substr(0, 40));
+        const TResultado Resultado = Ejecutar(Carpeta, Resto);
+        ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Errores;
+        EXPECT_EQ(Resultado.Errores, "");
+        EXPECT_EQ(Descifrar_Texto(Bytes_Del_Inicializador(Resultado.Salida), Semilla_Textos),
+                  Plano);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prueba_Cifrar_Texto, Cifrar_Texto_Programa,
+                         testing::Values(TCaso{"vacio", ""},
+                                         TCaso{"correo", "consultacedulas@example.org"},
+                                         TCaso{"windows_1252", "Tel\xE9"
+                                                               "fonos: \x80 \xFF 'comillas'"},
+                                         TCaso{"255_bytes", Texto_Largo(255)}),
+                         [](const testing::TestParamInfo<TCaso>& Info) {
+                             return Info.param.Nombre;
+                         });
+
+TEST(Prueba_Cifrar_Texto, Escribe_El_Arreglo_En_Hexadecimal) {
+    TCarpeta_Temporal Carpeta;
+    const TResultado Resultado = Ejecutar(Carpeta, "Equipo");
+    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Errores;
+    EXPECT_EQ(Resultado.Salida, "{0x7f, 0x94, 0x9e, 0xdf, 0xea, 0xc6}\n");
+}
+
+TEST(Prueba_Cifrar_Texto, Rechaza_256_Bytes_Por_Argumento_Y_Por_Entrada) {
+    TCarpeta_Temporal Carpeta;
+    const std::string Largo = Texto_Largo(256);
+    const std::string Entrada = Carpeta.Escribir("entrada", Largo);
+    for (const std::string& Resto : {Entre_Comillas(Largo), "< " + Entre_Comillas(Entrada)}) {
+        const TResultado Resultado = Ejecutar(Carpeta, Resto);
+        EXPECT_EQ(Resultado.Codigo_Salida, 1);
+        EXPECT_EQ(Resultado.Salida, "");
+        EXPECT_EQ(Resultado.Errores, "cifrar_texto: El texto tiene 256 bytes; el máximo es 255\n");
+    }
+}
+
+TEST(Prueba_Cifrar_Texto, Mas_De_Un_Argumento_Es_Un_Error_De_Uso) {
+    TCarpeta_Temporal Carpeta;
+    const TResultado Resultado = Ejecutar(Carpeta, "uno dos");
+    EXPECT_EQ(Resultado.Codigo_Salida, 2);
+    EXPECT_EQ(Resultado.Salida, "");
+    EXPECT_EQ(Resultado.Errores, "Uso: cifrar_texto [TEXTO]\n");
+}
+
+} // namespace
