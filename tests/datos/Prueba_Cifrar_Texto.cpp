@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
-#include <regex>
+#include <string_view>
 #include <sys/wait.h>
 
 namespace {
@@ -55,17 +55,27 @@ TResultado Ejecutar(const TCarpeta_Temporal& Carpeta, const std::string& Resto) 
     return Resultado;
 }
 
-// Los bytes de un inicializador "{0x1f, 0xa0, …}".
+// Los bytes de un inicializador "{0x1f, 0xa0, …}"; cualquier otra forma es un fallo.
 std::string Bytes_Del_Inicializador(const std::string& Texto) {
-    static const std::regex Patron("^\\{((0x[0-9a-f]{2})(, 0x[0-9a-f]{2})*)?\\}\n$");
-    if (!std::regex_match(Texto, Patron)) {
+    const auto Hexadecimal = [](char C) {
+        return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f');
+    };
+    std::string Bytes;
+    bool Bien = Texto.size() >= 3 && Texto.front() == '{' && Texto.ends_with("}\n");
+    const std::string_view Cuerpo =
+        Bien ? std::string_view(Texto).substr(1, Texto.size() - 3) : std::string_view{};
+    for (std::size_t Lugar = 0; Bien && Lugar < Cuerpo.size(); Lugar += 6) {
+        const std::string_view Byte = Cuerpo.substr(Lugar, 4);
+        Bien = Byte.size() == 4 && Byte.starts_with("0x") && Hexadecimal(Byte[2]) &&
+               Hexadecimal(Byte[3]) &&
+               (Lugar + 4 == Cuerpo.size() || Cuerpo.substr(Lugar + 4, 2) == ", ");
+        if (Bien) {
+            Bytes += static_cast<char>(std::stoi(std::string(Byte.substr(2)), nullptr, 16));
+        }
+    }
+    if (!Bien) {
         ADD_FAILURE() << "no es un inicializador: " << Texto;
         return {};
-    }
-    std::string Bytes;
-    for (std::size_t Lugar = Texto.find("0x"); Lugar != std::string::npos;
-         Lugar = Texto.find("0x", Lugar + 2)) {
-        Bytes += static_cast<char>(std::stoi(Texto.substr(Lugar + 2, 2), nullptr, 16));
     }
     return Bytes;
 }
