@@ -79,7 +79,8 @@ void TForma_Principal::Crear_Barra(QWidget* Pagina) {
     connect(fcShapeBtn5, &QAbstractButton::clicked, this, &TForma_Principal::fcShapeBtn5Click);
 
     StaticText8 = new TTexto_Estatico(fcPanel2, QStringLiteral("StaticText8"));
-    StaticText8->setAccessibleName(QStringLiteral("Contador"));
+    // Sin nombre accesible propio: el lector lee su texto y oye cada cambio.
+    StaticText8->setAccessibleDescription(QStringLiteral("Contador"));
     StaticText8->setGeometry(160, 8, 161, 21);
     StaticText8->setAlignment(Qt::AlignCenter);
     StaticText8->Poner_Colores(Granate, Amarillo);

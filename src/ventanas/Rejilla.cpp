@@ -1,5 +1,6 @@
 #include "Rejilla.h"
 
+#include "Copia_Rejilla.h"
 #include "Delegado_Rejilla.h"
 #include "Modelo_Rejilla.h"
 
@@ -57,6 +58,7 @@ TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    Agregar_Copiar(*this);
 }
 
 void TRejilla::Poner_Ancho(int Columna, int Ancho) {

@@ -6,7 +6,8 @@ class TModelo_Rejilla;
 
 // La rejilla de la página: vista de tabla sobre TModelo_Rejilla, con la cabecera fija como
 // fila 0, filas de 17 píxeles, líneas plateadas, selección de filas enteras (un intervalo
-// arrastrando), sin edición y con las dos barras de desplazamiento.
+// arrastrando), sin edición y con las dos barras de desplazamiento. Ctrl+C y su menú contextual
+// copian las filas seleccionadas.
 class TRejilla final : public QTableView {
 public:
     static constexpr int Alto_Fila = 17;

@@ -122,7 +122,7 @@ private slots:
         Fila("fcPanel2", "TabSheet3", {0, 0, 652, 41}, "Barra de búsqueda");
         Fila("Edit3", "fcPanel2", {8, 8, 81, 21}, "Buscar cédula");
         Fila("fcShapeBtn5", "fcPanel2", {96, 8, 57, 25}, "Buscar");
-        Fila("StaticText8", "fcPanel2", {160, 8, 161, 21}, "Contador");
+        Fila("StaticText8", "fcPanel2", {160, 8, 161, 21}, ""); // se lee por su texto
         Fila("SpinEdit1", "fcPanel2", {482, 8, 70, 22}, "Incrementos paginación");
         Fila("fcShapeBtn4", "fcPanel2", {568, 8, 65, 25}, "Acerca...");
         Fila("fcPanel3", "TabSheet3", {0, 41, 652, 423}, "Cuerpo");
