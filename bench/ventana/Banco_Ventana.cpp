@@ -5,7 +5,8 @@
 //     5 × 22;
 //  2. de un clic de movimiento a la página repintada frente a un repintado de la rejilla sola.
 // Como referencia se mide también el arranque de la navegación sola, sobre una ventana que no
-// hace nada: es la parte del arranque que no depende de la ventana.
+// hace nada: es la parte del arranque que no depende de la ventana. Los dos arranques se
+// desglosan además en construcción, show y el resto hasta la página pintada.
 // Uso: bench_ventana [REPETICIONES]
 #include "Generador_Datos.h"
 #include "Navegacion.h"
@@ -73,25 +74,64 @@ double Mediana(std::vector<double> Valores) {
     return Valores[Valores.size() / 2];
 }
 
-double Arranque_Minimo() {
-    const auto Inicio = TReloj::now();
+// Un arranque por fases: construir la ventana, mostrarla y, desde ahí, llegar a la primera
+// página pintada (activación, arranque de la navegación y pintado de toda la ventana).
+struct TArranque {
+    TReloj::time_point Inicio = TReloj::now();
+    TReloj::time_point Construida;
+    TReloj::time_point Mostrada;
+    TReloj::time_point Pintada;
+
+    double Total() const { return Milisegundos(Pintada - Inicio); }
+};
+
+TArranque Arranque_Minimo() {
+    TArranque Arranque;
     QWidget Ventana;
     auto* Tabla = new QTableWidget(22, 5, &Ventana);
     (new QVBoxLayout(&Ventana))->addWidget(Tabla);
     Ventana.resize(652, 464);
     TVigia_Pintado Vigia(*Tabla);
+    Arranque.Construida = TReloj::now();
     Ventana.show();
+    Arranque.Mostrada = TReloj::now();
     Vigia.Esperar();
-    return Milisegundos(TReloj::now() - Inicio);
+    Arranque.Pintada = TReloj::now();
+    return Arranque;
 }
 
-double Arranque_Principal(const std::string& Carpeta) {
-    const auto Inicio = TReloj::now();
+TArranque Arranque_Principal(const std::string& Carpeta) {
+    TArranque Arranque;
     TForma_Principal Forma(Carpeta, ".");
     TVigia_Pintado Vigia(*Forma.findChild<QTableView*>(QStringLiteral("AdvStringGrid1")));
+    Arranque.Construida = TReloj::now();
     Forma.show();
+    Arranque.Mostrada = TReloj::now();
     Vigia.Esperar();
-    return Milisegundos(TReloj::now() - Inicio);
+    Arranque.Pintada = TReloj::now();
+    return Arranque;
+}
+
+// Medianas de cada fase y del total de una serie de arranques.
+void Imprimir_Fases(const char* Nombre, const std::vector<TArranque>& Arranques) {
+    std::vector<double> Construccion, Muestra, Pintado, Total;
+    for (const TArranque& Arranque : Arranques) {
+        Construccion.push_back(Milisegundos(Arranque.Construida - Arranque.Inicio));
+        Muestra.push_back(Milisegundos(Arranque.Mostrada - Arranque.Construida));
+        Pintado.push_back(Milisegundos(Arranque.Pintada - Arranque.Mostrada));
+        Total.push_back(Arranque.Total());
+    }
+    std::printf("    %s: construcción %.3f ms, show %.3f ms, hasta la página pintada %.3f ms; "
+                "total %.3f ms\n",
+                Nombre, Mediana(Construccion), Mediana(Muestra), Mediana(Pintado), Mediana(Total));
+}
+
+std::vector<double> Totales(const std::vector<TArranque>& Arranques) {
+    std::vector<double> Valores;
+    for (const TArranque& Arranque : Arranques) {
+        Valores.push_back(Arranque.Total());
+    }
+    return Valores;
 }
 
 // Ventana que no muestra nada: deja medir solo la navegación.
@@ -156,12 +196,15 @@ int main(int argc, char** argv) {
     // Una vuelta de cada una antes de medir: cachés de letras y estilos calientes para ambas.
     Arranque_Minimo();
     Arranque_Principal(Ruta);
-    std::vector<double> Minimo, Principal, Navegacion;
+    std::vector<TArranque> Arranques_Minimo, Arranques_Principal;
+    std::vector<double> Navegacion;
     for (int I = 0; I < Repeticiones; ++I) {
-        Minimo.push_back(Arranque_Minimo());
-        Principal.push_back(Arranque_Principal(Ruta));
+        Arranques_Minimo.push_back(Arranque_Minimo());
+        Arranques_Principal.push_back(Arranque_Principal(Ruta));
         Navegacion.push_back(Arranque_Sin_Ventana(Ruta));
     }
+    const std::vector<double> Minimo = Totales(Arranques_Minimo);
+    const std::vector<double> Principal = Totales(Arranques_Principal);
 
     TForma_Principal Forma(Ruta, ".");
     auto* Rejilla = Forma.findChild<QTableView*>(QStringLiteral("AdvStringGrid1"));
@@ -188,6 +231,8 @@ int main(int argc, char** argv) {
     std::printf("  construcción a primera página: principal %.3f ms, mínima %.3f ms "
                 "(de la principal, %.3f ms son la navegación sola)\n",
                 Mediana(Principal), Mediana(Minimo), Mediana(Navegacion));
+    Imprimir_Fases("principal", Arranques_Principal);
+    Imprimir_Fases("mínima", Arranques_Minimo);
     std::printf("  clic a página repintada %.3f ms, repintado de la rejilla %.3f ms\n",
                 Mediana(Clic), Mediana(Repintado));
     Imprimir({{"construcción a primera página ≤ 1.3 × la ventana mínima",

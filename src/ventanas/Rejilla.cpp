@@ -2,27 +2,19 @@
 
 #include "Copia_Rejilla.h"
 #include "Delegado_Rejilla.h"
+#include "Guardia.h"
 #include "Modelo_Rejilla.h"
 
 #include <QHeaderView>
-#include <QProxyStyle>
+#include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
 
 constexpr int Linea_Rejilla = 1;
 
-// Estilo de la aplicación con las líneas de la rejilla plateadas (RGB 192, 192, 192).
-class TEstilo_Rejilla final : public QProxyStyle {
-public:
-    int styleHint(StyleHint Pista, const QStyleOption* Opcion, const QWidget* Control,
-                  QStyleHintReturn* Devuelto) const override {
-        if (Pista == SH_Table_GridLineColor) {
-            return static_cast<int>(qRgb(192, 192, 192));
-        }
-        return QProxyStyle::styleHint(Pista, Opcion, Control, Devuelto);
-    }
-};
+const QColor Color_Linea(192, 192, 192);
 
 void Fijar_Secciones(QHeaderView& Cabecera, int Tamano) {
     Cabecera.setMinimumSectionSize(1);
@@ -35,9 +27,8 @@ void Fijar_Secciones(QHeaderView& Cabecera, int Tamano) {
 TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
     : QTableView(Padre), Contenido(new TModelo_Rejilla(this)) {
     setObjectName(Nombre);
-    auto* Estilo = new TEstilo_Rejilla;
-    Estilo->setParent(this);
-    setStyle(Estilo);
+    // La vista deja el hueco de las líneas, pero las pinta Pintar_Lineas.
+    setGridStyle(Qt::NoPen);
     setFont(Fuente);
     Contenido->Poner_Fuente(Fuente);
     setItemDelegate(new TDelegado_Rejilla(this));
@@ -66,4 +57,35 @@ void TRejilla::Poner_Ancho(int Columna, int Ancho) {
         throw std::out_of_range("Columna fuera de la rejilla");
     }
     setColumnWidth(Columna, Ancho + Linea_Rejilla);
+}
+
+void TRejilla::paintEvent(QPaintEvent* Evento) {
+    QTableView::paintEvent(Evento);
+    Guardar(this, [this] { Pintar_Lineas(); });
+}
+
+// Las líneas plateadas donde las pondría la vista: bajo cada fila y a la derecha de cada
+// columna, hasta el final de las filas y columnas. Rellenos de un píxel: el trazo de una pluma
+// va punto a punto y se llevaba una buena parte del pintado de la página.
+void TRejilla::Pintar_Lineas() {
+    const QHeaderView& Columnas = *horizontalHeader();
+    const QHeaderView& Filas = *verticalHeader();
+    const int Ancho = std::min(viewport()->width(), Columnas.length() - Columnas.offset());
+    const int Alto = std::min(viewport()->height(), Filas.length() - Filas.offset());
+    if (Ancho <= 0 || Alto <= 0) {
+        return;
+    }
+    QPainter Pintor(viewport());
+    for (int Fila = 0; Fila < Filas.count(); ++Fila) {
+        const int Y = rowViewportPosition(Fila) + rowHeight(Fila) - Linea_Rejilla;
+        if (Y >= 0 && Y < Alto) {
+            Pintor.fillRect(0, Y, Ancho, Linea_Rejilla, Color_Linea);
+        }
+    }
+    for (int Columna = 0; Columna < Columnas.count(); ++Columna) {
+        const int X = columnViewportPosition(Columna) + columnWidth(Columna) - Linea_Rejilla;
+        if (X >= 0 && X < Ancho) {
+            Pintor.fillRect(X, 0, Linea_Rejilla, Alto, Color_Linea);
+        }
+    }
 }

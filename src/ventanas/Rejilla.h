@@ -21,6 +21,11 @@ public:
     // Una columna que no existe lanza std::out_of_range.
     void Poner_Ancho(int Columna, int Ancho);
 
+protected:
+    void paintEvent(QPaintEvent* Evento) override;
+
 private:
+    void Pintar_Lineas();
+
     TModelo_Rejilla* Contenido;
 };
