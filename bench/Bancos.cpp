@@ -10,10 +10,13 @@
 #include "Ventana_Nula.h"
 
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <span>
+#include <string_view>
 
 // Bancos de la página, la búsqueda y la tabla geográfica, cada uno con su referencia medida
 // en la misma ejecución; al final, una tabla con las razones y si cumplen su objetivo.
@@ -97,14 +100,17 @@ void Pagina_Veinte_Lecturas(benchmark::State& Estado, const TDatos_Banco& Datos)
     }
 }
 
-void Busqueda_Navegacion(benchmark::State& Estado, const TDatos_Banco& Datos) {
+// Fichas_Tramo es el de TNavegacion: desde cuántas fichas entre las cotas se leen de una vez.
+void Busqueda_Con_Tramo(benchmark::State& Estado, const TDatos_Banco& Datos,
+                        std::int32_t Fichas_Tramo) {
     const auto Numeros = Numeros_A_Buscar(Datos.Fichas);
     TVentana_Nula Ventana;
-    TNavegacion Navegacion(Ventana, ".");
+    TNavegacion Navegacion(Ventana, ".", Fichas_Tramo);
     Navegacion.Arrancar(Datos.Carpeta_Paginas);
     std::size_t Indice = 0;
     std::int64_t Maximo = 0;
     std::int64_t Total = 0;
+    const auto Lecturas_Antes = Navegacion.Fichas().Lecturas_Sistema();
     for (auto _ : Estado) {
         const auto Antes = Navegacion.Fichas().Fichas_Leidas();
         Navegacion.Buscar_Numero(Numeros[Siguiente_Muestra(Indice)]);
@@ -112,11 +118,17 @@ void Busqueda_Navegacion(benchmark::State& Estado, const TDatos_Banco& Datos) {
         Maximo = std::max(Maximo, Leidas);
         Total += Leidas;
     }
-    Navegacion.Cerrar();
+    const auto Iteraciones = static_cast<double>(Estado.iterations());
     Estado.counters["Fichas_Max"] = static_cast<double>(Maximo);
-    Estado.counters["Fichas_Media"] =
-        static_cast<double>(Total) / static_cast<double>(Estado.iterations());
+    Estado.counters["Fichas_Media"] = static_cast<double>(Total) / Iteraciones;
+    Estado.counters["Lecturas"] =
+        static_cast<double>(Navegacion.Fichas().Lecturas_Sistema() - Lecturas_Antes) / Iteraciones;
     Estado.counters["Cota"] = std::ceil(std::log2(static_cast<double>(Datos.Fichas.size()))) + 1;
+    Navegacion.Cerrar();
+}
+
+void Busqueda_Navegacion(benchmark::State& Estado, const TDatos_Banco& Datos) {
+    Busqueda_Con_Tramo(Estado, Datos, TTramo_Fichas::Capacidad_Maxima);
 }
 
 void Busqueda_SQLite(benchmark::State& Estado, const TDatos_Banco& Datos) {
@@ -145,7 +157,26 @@ void Carga_Ingenua(benchmark::State& Estado, const TDatos_Banco& Datos) {
     }
 }
 
+// Veinte códigos al azar buscados de una vez, como los busca una página.
 void Consulta_20(benchmark::State& Estado, const TTabla_Banco& Tabla_Banco) {
+    const auto Codigos = Codigos_Al_Azar(Tabla_Banco.Codigos);
+    // Los primeros se repiten al final: así cada tanda de veinte es seguida.
+    std::vector<std::string_view> Vistas(Codigos.begin(), Codigos.end());
+    Vistas.insert(Vistas.end(), Codigos.begin(), Codigos.begin() + Filas_Pagina);
+    TLista_Geografia Tabla;
+    Tabla.Cargar(Tabla_Banco.Ruta);
+    std::array<TUbicacion, Filas_Pagina> Ubicaciones;
+    std::size_t Indice = 0;
+    for (auto _ : Estado) {
+        Tabla.Buscar_Varias(std::span(Vistas).subspan(Indice, Filas_Pagina), Ubicaciones);
+        benchmark::DoNotOptimize(Ubicaciones.data());
+        benchmark::ClobberMemory();
+        Indice = (Indice + Filas_Pagina) & (Muestras - 1);
+    }
+}
+
+// Los mismos veinte, uno tras otro: solo como información.
+void Consulta_Sueltas_20(benchmark::State& Estado, const TTabla_Banco& Tabla_Banco) {
     const auto Codigos = Codigos_Al_Azar(Tabla_Banco.Codigos);
     TLista_Geografia Tabla;
     Tabla.Cargar(Tabla_Banco.Ruta);
@@ -180,10 +211,20 @@ void Registrar_Bancos(const TDatos_Banco& Datos) {
     Registrar("Pagina/Veinte_Lecturas", Pagina_Veinte_Lecturas, Datos, kMicrosecond);
     Registrar("Busqueda/Navegacion", Busqueda_Navegacion, Datos, kMicrosecond);
     Registrar("Busqueda/SQLite", Busqueda_SQLite, Datos, kMicrosecond);
+    // Otros tramos de la búsqueda, para ver cuál conviene.
+    for (const std::int32_t Fichas_Tramo : {0, 256, 1024}) {
+        Registrar(("Busqueda/Tramo_" + std::to_string(Fichas_Tramo)).c_str(),
+                  [Fichas_Tramo](benchmark::State& Estado, const TDatos_Banco& Datos) {
+                      Busqueda_Con_Tramo(Estado, Datos, Fichas_Tramo);
+                  },
+                  Datos, kMicrosecond);
+    }
     Registrar("Carga/TLista_Geografia", Carga_Lista_Geografia, Datos, kMillisecond);
     Registrar("Carga/Ingenua", Carga_Ingenua, Datos, kMillisecond);
     Registrar("Consulta_20/1000", Consulta_20, Datos.Tabla_Pequena, kMicrosecond);
     Registrar("Consulta_20/200000", Consulta_20, Datos.Tabla_Grande, kMicrosecond);
+    Registrar("Consulta_Sueltas_20/1000", Consulta_Sueltas_20, Datos.Tabla_Pequena, kMicrosecond);
+    Registrar("Consulta_Sueltas_20/200000", Consulta_Sueltas_20, Datos.Tabla_Grande, kMicrosecond);
 }
 
 } // namespace

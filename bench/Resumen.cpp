@@ -62,6 +62,13 @@ void Imprimir_Tabla(const std::vector<TFila>& Filas, std::ostream& Salida) {
     }
 }
 
+// Una razón sin objetivo, solo para comparar.
+TFila Fila_Informacion(const std::string& Que, std::optional<double> A, std::optional<double> B) {
+    TFila Fila = Fila_Razon(Que, A, B, [](double) { return true; });
+    Fila.Cumple = "-";
+    return Fila;
+}
+
 TFila Fila_Lecturas(const TReportero_Resumen& R) {
     const auto Maximo = R.Contador("Busqueda/Navegacion", "Fichas_Max");
     const auto Cota = R.Contador("Busqueda/Navegacion", "Cota");
@@ -142,6 +149,9 @@ void Imprimir_Resumen(const TReportero_Resumen& R, const TPicos_Memoria& Picos,
                    [](double Razon) { return Razon >= 4; }),
         Fila_Razon("20 búsquedas en 200.000 entradas / en 1.000, dentro de 1,5×", Consulta_Grande,
                    Consulta_Pequena, [](double Razon) { return Razon <= 1.5 && Razon >= 1 / 1.5; }),
+        Fila_Informacion("(información) las mismas 20 búsquedas una a una: 200.000 / 1.000",
+                         R.Segundos("Consulta_Sueltas_20/200000"),
+                         R.Segundos("Consulta_Sueltas_20/1000")),
         Fila_Razon("Memoria() ≤ 3× el tamaño de Ubica.txt (200.000 líneas)",
                    R.Contador("Carga/TLista_Geografia", "Memoria_Relativa"), 1.0,
                    [](double Razon) { return Razon <= 3; }),

@@ -2,6 +2,7 @@
 
 #include "Error_Entrada_Salida.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -111,17 +112,44 @@ void TArchivo_Fichas::Exigir_Abierto() const {
 void TArchivo_Fichas::Llenar_Anticipada() {
     Fichas_En_Anticipada = 0;
     Inicio_Anticipada = Siguiente;
+    Fichas_En_Anticipada =
+        static_cast<int>(Leer_Bytes(Siguiente, Anticipada.data(), Anticipada.size()) / Bytes_Ficha);
+    if (Fichas_En_Anticipada == 0) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Lectura_Mas_Alla_Del_Final);
+    }
+}
+
+std::size_t TArchivo_Fichas::Leer_Bytes(std::int64_t Desde, unsigned char* Destino,
+                                        std::size_t Bytes) {
     ssize_t Leidos;
     do {
         ++Total_Lecturas;
-        Leidos = ::pread(Descriptor, Anticipada.data(), Anticipada.size(),
-                         static_cast<off_t>(Siguiente * Bytes_Ficha));
+        Leidos = ::pread(Descriptor, Destino, Bytes, static_cast<off_t>(Desde * Bytes_Ficha));
     } while (Leidos < 0 && errno == EINTR);
     if (Leidos < 0) {
         throw TError_Entrada_Salida::De_Errno(errno);
     }
-    Fichas_En_Anticipada = static_cast<int>(Leidos / Bytes_Ficha);
-    if (Fichas_En_Anticipada == 0) {
-        throw TError_Entrada_Salida(TError_Entrada_Salida::Lectura_Mas_Alla_Del_Final);
-    }
+    return static_cast<std::size_t>(Leidos);
+}
+
+TTramo_Fichas::TTramo_Fichas(TArchivo_Fichas& Archivo_Fichas, std::int32_t Capacidad)
+    : Archivo(Archivo_Fichas), Limite(std::clamp(Capacidad, 0, Capacidad_Maxima)) {}
+
+void TTramo_Fichas::Llenar(std::int32_t Desde, std::int32_t Cantidad) {
+    Archivo.Exigir_Abierto();
+    Fichas = 0;
+    Inicio = Desde;
+    const auto Pedidos = static_cast<std::size_t>(std::clamp(Cantidad, 0, Limite)) * Bytes_Ficha;
+    Fichas =
+        static_cast<std::int64_t>(Archivo.Leer_Bytes(Desde, Bytes.data(), Pedidos) / Bytes_Ficha);
+}
+
+bool TTramo_Fichas::Contiene(std::int64_t Desde, std::int64_t Cantidad) const noexcept {
+    return Desde >= Inicio && Desde + Cantidad <= Inicio + Fichas;
+}
+
+TFicha TTramo_Fichas::Leer(std::int64_t Indice) {
+    ++Archivo.Total_Leidas;
+    return Decodificar_Ficha(Bytes.data() +
+                             static_cast<std::size_t>(Indice - Inicio) * Bytes_Ficha);
 }

@@ -31,13 +31,19 @@ public:
     void Cerrar();
     bool Abierto() const noexcept { return Descriptor >= 0; }
 
-    // Contadores desde la apertura: registros entregados por Leer y llamadas a pread.
+    // Contadores desde la apertura: registros entregados por Leer y por los tramos
+    // (TTramo_Fichas), y llamadas a pread.
     std::int64_t Fichas_Leidas() const noexcept { return Total_Leidas; }
     std::int64_t Lecturas_Sistema() const noexcept { return Total_Lecturas; }
 
 private:
+    friend class TTramo_Fichas;
+
     void Exigir_Abierto() const;
     void Llenar_Anticipada();
+    // Una pread de Bytes bytes desde la ficha Desde; devuelve los bytes leídos (menos al final
+    // del archivo). Un fallo del sistema lanza TError_Entrada_Salida.
+    std::size_t Leer_Bytes(std::int64_t Desde, unsigned char* Destino, std::size_t Bytes);
 
     int Descriptor = -1;
     std::int64_t Siguiente = 0;
@@ -46,4 +52,36 @@ private:
     std::int64_t Total_Leidas = 0;
     std::int64_t Total_Lecturas = 0;
     std::array<unsigned char, Fichas_Anticipadas * Bytes_Ficha> Anticipada{};
+};
+
+// Fichas seguidas leídas de una vez para una sola orden: la bisección de una búsqueda, cuando su
+// intervalo ya es pequeño, las lee todas con una pread y sondea el resto en memoria; la página
+// que sigue sale de ahí si cabe. Es un objeto local de la orden, así que nada leído en una
+// orden sirve a la siguiente. No mueve la posición de TArchivo_Fichas::Leer.
+class TTramo_Fichas {
+public:
+    // Fichas que caben como mucho: 16 KiB. Medido: leer de una vez 2.048 fichas cuesta poco más
+    // que leer una, y a partir de ahí lo que se ahorra en sondeos ya no paga la lectura mayor.
+    static constexpr std::int32_t Capacidad_Maxima = 2048;
+
+    // Capacidad (de 0 a Capacidad_Maxima) limita las fichas que Llenar lee de una vez.
+    TTramo_Fichas(TArchivo_Fichas& Archivo, std::int32_t Capacidad);
+    TTramo_Fichas(const TTramo_Fichas&) = delete;
+    TTramo_Fichas& operator=(const TTramo_Fichas&) = delete;
+
+    std::int32_t Capacidad() const noexcept { return Limite; }
+    // Lee con una pread las fichas Desde … Desde + Cantidad − 1 (Cantidad ≤ Capacidad()); si
+    // el archivo acaba antes, el tramo guarda las que hay.
+    void Llenar(std::int32_t Desde, std::int32_t Cantidad);
+    // Si el tramo tiene las fichas Desde … Desde + Cantidad − 1.
+    bool Contiene(std::int64_t Desde, std::int64_t Cantidad) const noexcept;
+    // Entrega la ficha Indice, que el tramo ha de contener, y la cuenta como leída en el archivo.
+    TFicha Leer(std::int64_t Indice);
+
+private:
+    TArchivo_Fichas& Archivo;
+    std::int32_t Limite;
+    std::int64_t Inicio = 0;
+    std::int64_t Fichas = 0;
+    std::array<unsigned char, Capacidad_Maxima * Bytes_Ficha> Bytes;
 };

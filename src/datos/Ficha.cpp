@@ -1,7 +1,5 @@
 #include "Ficha.h"
 
-#include <charconv>
-
 TFicha Decodificar_Ficha(const unsigned char* Bytes) {
     TFicha Ficha;
     Ficha.Codigo = {Bytes[0], Bytes[1], Bytes[2]};
@@ -16,17 +14,24 @@ TFicha Decodificar_Ficha(const unsigned char* Bytes) {
 
 std::string Codigo_Texto(const TFicha& Ficha) {
     std::string Texto;
-    Texto.reserve(11);
+    Codigo_Texto(Ficha, Texto);
+    return Texto;
+}
+
+// Se escribe entero en un búfer propio (como mucho "255-255-255") y se añade de una vez.
+void Codigo_Texto(const TFicha& Ficha, std::string& Destino) {
+    char Texto[11];
+    char* Fin = Texto;
     for (std::size_t Parte = 0; Parte < Ficha.Codigo.size(); ++Parte) {
         if (Parte > 0) {
-            Texto += '-';
+            *Fin++ = '-';
         }
-        char Cifras[3];
-        const auto Fin = std::to_chars(Cifras, Cifras + 3, Ficha.Codigo[Parte]).ptr;
-        if (Fin - Cifras < 2) {
-            Texto += '0';
+        const unsigned Byte = Ficha.Codigo[Parte];
+        if (Byte >= 100) {
+            *Fin++ = static_cast<char>('0' + Byte / 100);
         }
-        Texto.append(Cifras, Fin);
+        *Fin++ = static_cast<char>('0' + Byte / 10 % 10);
+        *Fin++ = static_cast<char>('0' + Byte % 10);
     }
-    return Texto;
+    Destino.append(Texto, Fin);
 }

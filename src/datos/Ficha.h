@@ -19,3 +19,5 @@ TFicha Decodificar_Ficha(const unsigned char* Bytes);
 
 // "01-02-03": cada byte del código en decimal, con al menos dos cifras, unidos por "-".
 std::string Codigo_Texto(const TFicha& Ficha);
+// Lo mismo, añadido al final de Destino.
+void Codigo_Texto(const TFicha& Ficha, std::string& Destino);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Bufer.h"
+#include "Paginas_Grandes.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,8 @@ struct TUbicacion {
 
 // La tabla geográfica: una entrada por línea del archivo, en su orden, duplicadas incluidas.
 // Los textos viven en un único búfer; un índice hash da en O(1) la última entrada de cada clave.
+// Los desplazamientos y longitudes son de 32 bits: un texto de más de 4.294.967.295 bytes se
+// rechaza con EFBIG.
 class TLista_Geografia {
 public:
     TLista_Geografia() = default;
@@ -31,14 +35,20 @@ public:
     TLista_Geografia& operator=(const TLista_Geografia&) = delete;
 
     // Marca la tabla como cargada y lee la ruta. Un fallo de lectura lanza
-    // TError_Entrada_Salida; la tabla conserva lo leído hasta entonces.
+    // TError_Entrada_Salida; la tabla conserva lo leído hasta entonces. Un texto que pasa del
+    // límite deja la tabla vacía y lanza EFBIG.
     void Cargar(const std::string& Ruta);
     // Interpreta el contenido de un Ubica.txt ya leído: añade sus entradas y deja la tabla
-    // cargada.
+    // cargada. Si con él el texto pasara del límite, lo descarta entero y lanza EFBIG.
     void Interpretar(std::string_view Contenido);
 
     // Busca por el texto de Codigo_Texto ("01-02-03"); la última entrada con la clave gana.
     TUbicacion Buscar(std::string_view Codigo_Texto) const;
+    // Lo mismo para varios códigos a la vez, con el mismo resultado que Buscar para cada uno:
+    // Salida[i] es la ubicación de Codigos[i], y Salida no puede ser más corta que Codigos. Los
+    // fallos de caché de unas búsquedas se solapan con los de las otras.
+    void Buscar_Varias(std::span<const std::string_view> Codigos,
+                       std::span<TUbicacion> Salida) const;
     void Liberar();
 
     bool Cargada() const noexcept { return Geografia_Cargada; }
@@ -49,32 +59,50 @@ public:
 
 private:
     // Los campos de una entrada van seguidos en Textos, cada uno tras la "/" del anterior.
-    struct TEntrada {
-        std::uint64_t Inicio;      // desplazamiento del código en Textos
+    // Treinta y dos bytes alineados: una entrada nunca cruza dos líneas de caché.
+    struct alignas(32) TEntrada {
+        std::uint64_t Clave;       // la clave empaquetada (ver Empaquetar), o 0
+        std::uint32_t Inicio;      // desplazamiento del código en Textos
         std::uint32_t Longitud[4]; // código, estado, distrito, municipio
+    };
+    // Un hueco del índice: la última entrada de una clave y la mitad alta de su dispersión,
+    // que evita mirar entradas que no pueden tener la clave.
+    struct THueco {
+        std::uint32_t Posicion;
+        std::uint32_t Etiqueta;
     };
 
     void Vaciar();
     // Crea las entradas de las líneas de Textos a partir de Desde y las indexa.
     void Analizar(std::size_t Desde);
     void Reservar_Entradas(std::string_view Texto);
+    // Añade la entrada de una línea ya partida, con su clave empaquetada.
+    void Anadir_Entrada(TEntrada Entrada);
     // Parte una línea sin el recorrido rápido: quita sus CR en su sitio y busca sus "/". Para
     // las que tienen un CR dentro de un campo y para lo que sigue al último LF.
     void Partir_Linea_Aparte(std::size_t Inicio, std::size_t Fin);
     std::string_view Campo(const TEntrada& Entrada, int Numero) const;
+    TUbicacion Nombres(const TEntrada& Entrada) const;
+
+    // Búsqueda de hasta Tanda códigos: primero todas las dispersiones, luego todos los huecos,
+    // luego todas las entradas, anticipando cada paso para todos antes de usarlo.
+    void Buscar_Tanda(std::span<const std::string_view> Codigos,
+                      std::span<TUbicacion> Salida) const;
+    // Una clave que no se puede empaquetar se busca sola, comparando sus bytes.
+    TUbicacion Buscar_Sin_Empaquetar(std::string_view Codigo_Texto) const;
 
     // Deja el índice con sitio para Claves claves sin pasar de media ocupación.
     void Preparar_Indice(std::size_t Claves);
     void Indexar(std::uint32_t Posicion);
-    // El hueco del índice que guarda Clave, o el vacío donde iría.
-    std::size_t Hueco(std::string_view Clave, std::uint64_t Dispersion) const;
-    std::uint32_t Etiqueta(std::uint64_t Dispersion) const noexcept;
+    // El primer hueco desde Desde que está vacío o lleva Etiqueta.
+    std::size_t Candidato(std::size_t Desde, std::uint32_t Etiqueta) const;
+    // El hueco que guarda la clave, o el vacío donde iría.
+    std::size_t Hueco_Empaquetada(std::uint64_t Clave, std::uint64_t Dispersion,
+                                  std::size_t Desde) const;
+    std::size_t Hueco_Texto(std::string_view Clave, std::uint64_t Dispersion) const;
 
     bool Geografia_Cargada = false;
     TBufer Textos;
-    std::vector<TEntrada> Lista;
-    // Cada hueco guarda en sus Bits_Posicion bits bajos una posición de Lista y en los altos
-    // parte de la dispersión de su clave, que evita comparar claves que no pueden ser iguales.
-    std::vector<std::uint32_t> Indice;
-    int Bits_Posicion = 0;
+    std::vector<TEntrada, TReservador_Paginas_Grandes<TEntrada>> Lista;
+    std::vector<THueco, TReservador_Paginas_Grandes<THueco>> Indice;
 };

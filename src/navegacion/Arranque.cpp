@@ -3,8 +3,10 @@
 
 #include <utility>
 
-TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Separador_Miles)
-    : Ventana(Ventana_Principal), Separador(std::move(Separador_Miles)) {}
+TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Separador_Miles,
+                         std::int32_t Fichas_Tramo_Busqueda)
+    : Ventana(Ventana_Principal), Separador(std::move(Separador_Miles)),
+      Fichas_Tramo(Fichas_Tramo_Busqueda) {}
 
 void TNavegacion::Arrancar(const std::string& Carpeta) {
     Directorio = Carpeta;

@@ -34,7 +34,9 @@ void TNavegacion::Buscar() {
 // las dos mitades y el cierre del intervalo. Sin acierto queda la ficha anterior al último
 // sondeo. Con menos de dos fichas el primer sondeo cae en el final y no se lee.
 // Posicion solo cambia al terminar, así un fallo de E/S deja la página como estaba.
+// El tramo leído al final de la bisección vive solo esta orden; la página sale de él si cabe.
 void TNavegacion::Buscar_Numero(std::int32_t Numero) {
+    TTramo_Fichas Tramo(Archivo_Fichas, Fichas_Tramo);
     std::int32_t Bajo = 1;
     std::int32_t Alto = Total_Fichas;
     std::int32_t Encontrada = 0;
@@ -46,7 +48,7 @@ void TNavegacion::Buscar_Numero(std::int32_t Numero) {
             Encontrada = Medio - 1;
             break;
         }
-        const std::int32_t Leido = Archivo_Fichas.Leer().Numero;
+        const std::int32_t Leido = Sondear(Tramo, Medio, Bajo, Alto);
         if (Leido == Numero) {
             Encontrada = Medio;
             Hecho = true;
@@ -63,5 +65,20 @@ void TNavegacion::Buscar_Numero(std::int32_t Numero) {
         }
     }
     Posicion = Encontrada;
-    Mostrar_Pagina();
+    Mostrar_Pagina(&Tramo);
+}
+
+// Los sondeos siguientes caen siempre entre las cotas, que solo se estrechan: en cuanto las
+// fichas entre ellas caben en el tramo, se leen todas con una llamada y los sondeos que quedan
+// no llaman al sistema. Antes, cada sondeo lee su ficha.
+std::int32_t TNavegacion::Sondear(TTramo_Fichas& Tramo, std::int32_t Medio, std::int32_t Bajo,
+                                  std::int32_t Alto) {
+    const std::int32_t Entre_Cotas = Alto - Bajo - 1;
+    if (!Tramo.Contiene(Medio, 1) && Entre_Cotas > 0 && Entre_Cotas <= Tramo.Capacidad()) {
+        Tramo.Llenar(Bajo + 1, Entre_Cotas);
+    }
+    if (Tramo.Contiene(Medio, 1)) {
+        return Tramo.Leer(Medio).Numero;
+    }
+    return Archivo_Fichas.Leer().Numero;
 }

@@ -5,8 +5,11 @@
 #include "Operaciones_Ventana.h"
 #include "Texto.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 inline constexpr int Filas_Pagina = 20;
 
@@ -15,9 +18,13 @@ inline constexpr int Filas_Pagina = 20;
 // escapa como excepción hacia quien atiende los eventos de la ventana.
 class TNavegacion {
 public:
-    // Separador_Miles agrupa las cifras de cédulas y contador.
+    // Separador_Miles agrupa las cifras de cédulas y contador. Fichas_Tramo es el intervalo de
+    // la bisección (en fichas entre sus cotas) a partir del cual una búsqueda lee de una vez lo
+    // que queda y sondea en memoria (como mucho TTramo_Fichas::Capacidad_Maxima); 0 lee cada
+    // sondeo por separado.
     explicit TNavegacion(TOperaciones_Ventana& Ventana,
-                         std::string Separador_Miles = Separador_Miles_Locale());
+                         std::string Separador_Miles = Separador_Miles_Locale(),
+                         std::int32_t Fichas_Tramo = TTramo_Fichas::Capacidad_Maxima);
     TNavegacion(const TNavegacion&) = delete;
     TNavegacion& operator=(const TNavegacion&) = delete;
 
@@ -54,8 +61,16 @@ private:
     // Aplica las dos cotas de la página a una posición calculada en 64 bits.
     std::int32_t Acotar(std::int64_t Nueva) const;
     void Mover_A(std::int64_t Nueva);
-    // Escribe una ficha en una fila de la rejilla con su código y sus tres nombres.
-    void Mostrar_Ficha(int Fila, const TFicha& Ficha);
+    // Mostrar_Pagina, tomando las fichas de Tramo cuando las tiene todas.
+    void Mostrar_Pagina(TTramo_Fichas* Tramo);
+    // Las fichas leídas, con sus códigos buscados de una vez, en las filas 1 en adelante.
+    void Mostrar_Fichas(std::span<const TFicha> Fichas);
+    void Mostrar_Fila(int Fila, const TFicha& Ficha, const std::string& Codigo,
+                      const TUbicacion& Ubicacion);
+    void Mostrar_Nombre(int Columna, int Fila, std::string_view Nombre);
+    // El número de la ficha Medio de la bisección, ya situada en ella.
+    std::int32_t Sondear(TTramo_Fichas& Tramo, std::int32_t Medio, std::int32_t Bajo,
+                         std::int32_t Alto);
 
     TOperaciones_Ventana& Ventana;
     std::string Directorio;
@@ -65,4 +80,9 @@ private:
     std::int32_t Posicion = 0;
     TLista_Geografia Lista_Geografia;
     std::string Separador;
+    std::int32_t Fichas_Tramo;
+    // Búferes de la página que se reutilizan de una a otra: dibujarla no pide memoria.
+    std::array<std::string, Filas_Pagina> Codigos_Pagina;
+    std::string Bufer_Celda;
+    std::string Bufer_Contador;
 };

@@ -125,6 +125,50 @@ TEST_F(Prueba_Archivo_Fichas, Una_Pagina_Tras_Situar_Cuesta_Una_Lectura) {
     EXPECT_EQ(Archivo.Lecturas_Sistema(), 0);
 }
 
+// Un tramo lee sus fichas con una sola llamada, las entrega sin otra y las cuenta como leídas;
+// la posición de Leer no cambia. Donde acaba el archivo, guarda las que hay.
+TEST_F(Prueba_Archivo_Fichas, Un_Tramo_Se_Lee_De_Una_Vez) {
+    Archivo.Abrir(Crear(45));
+    Archivo.Situar(5);
+    TTramo_Fichas Tramo(Archivo, TTramo_Fichas::Capacidad_Maxima);
+    EXPECT_FALSE(Tramo.Contiene(0, 1)) << "vacío al crearse";
+
+    Tramo.Llenar(10, 30);
+    EXPECT_EQ(Archivo.Lecturas_Sistema(), 1);
+    EXPECT_TRUE(Tramo.Contiene(10, 30));
+    EXPECT_TRUE(Tramo.Contiene(39, 1));
+    EXPECT_FALSE(Tramo.Contiene(9, 1));
+    EXPECT_FALSE(Tramo.Contiene(40, 1));
+    EXPECT_FALSE(Tramo.Contiene(25, 16));
+    for (const std::int32_t Indice : {39, 10, 24}) {
+        EXPECT_EQ(Tramo.Leer(Indice).Numero, Numero_De(Indice)) << Indice;
+    }
+    EXPECT_EQ(Archivo.Fichas_Leidas(), 3);
+    EXPECT_EQ(Archivo.Lecturas_Sistema(), 1);
+    EXPECT_EQ(Archivo.Leer().Numero, Numero_De(5));
+
+    Tramo.Llenar(40, 30);
+    EXPECT_TRUE(Tramo.Contiene(40, 5));
+    EXPECT_FALSE(Tramo.Contiene(40, 6));
+    EXPECT_EQ(Tramo.Leer(44).Numero, Numero_De(44));
+    Tramo.Llenar(45, 10);
+    EXPECT_FALSE(Tramo.Contiene(45, 1));
+    EXPECT_FALSE(Tramo.Contiene(44, 1)) << "cada Llenar olvida el tramo anterior";
+}
+
+TEST_F(Prueba_Archivo_Fichas, La_Capacidad_Limita_Lo_Que_Lee_El_Tramo) {
+    Archivo.Abrir(Crear(45));
+    constexpr std::int32_t Maxima = TTramo_Fichas::Capacidad_Maxima;
+    for (const auto& [Pedida, Capacidad] :
+         {std::pair{5, 5}, std::pair{0, 0}, std::pair{-3, 0}, std::pair{Maxima + 1, Maxima}}) {
+        EXPECT_EQ(TTramo_Fichas(Archivo, Pedida).Capacidad(), Capacidad) << Pedida;
+    }
+    TTramo_Fichas Tramo(Archivo, 5);
+    Tramo.Llenar(0, 20);
+    EXPECT_TRUE(Tramo.Contiene(0, 5));
+    EXPECT_FALSE(Tramo.Contiene(5, 1));
+}
+
 TEST_F(Prueba_Archivo_Fichas, Archivo_De_Una_Pagina_O_Menos) {
     for (const std::int32_t Fichas : {20, 7}) {
         SCOPED_TRACE(std::to_string(Fichas) + " fichas");
@@ -222,6 +266,7 @@ TEST_F(Prueba_Archivo_Fichas, Operaciones_Con_El_Archivo_Cerrado) {
         {"Situar", [&] { Archivo.Situar(0); }},
         {"Leer", [&] { Archivo.Leer(); }},
         {"Cerrar", [&] { Archivo.Cerrar(); }},
+        {"Llenar un tramo", [&] { TTramo_Fichas(Archivo, 10).Llenar(0, 3); }},
     };
     for (const bool Abierto_Antes : {false, true}) {
         if (Abierto_Antes) {

@@ -1,6 +1,7 @@
 #include "Apoyo.h"
 #include "Geografia.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <span>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,38 +147,77 @@ TEST_F(Prueba_Geografia, Formato_Con_Textos_Al_Azar) {
     }
 }
 
+// Las claves de hasta quince cifras se comparan empaquetadas y las demás por sus bytes: las dos
+// maneras, y su frontera, dan lo mismo buscando de una en una o todas de una vez.
 TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
+    const std::string Nombres_Largos = std::string(254, 'e') + "/" + std::string(255, 'd');
     Cargar("010203/Primero/D1/M1/\n"
            "040506/Otro/D2/M2/\n"
            "010203/Ultimo/D3/M3/\n"
            "100507/Corto/D4/M4/\n"
            "1000507/Largo/D5/M5/\n"
            "070809/Estado/\n"
-           "Ab0102/Letras/D6/M6/\n");
+           "Ab0102/Letras/D6/M6/\n"
+           "0/Cero/D7/M7/\n"
+           "00/Dos ceros/D8/M8/\n"
+           "123456789012345/Quince/D9/M9/\n"
+           "1234567890123456/Dieciseis/D10/M10/\n"
+           "/Sin clave/D11/M11/\n"
+           "x/Primera x/D12/M12/\n"
+           "x/Segunda x/D13/M13/\n"
+           "11\r1213/Con retorno/D14/M14/\r\n" +
+           ("080910/" + Nombres_Largos + "/M15/\n"));
     struct TCaso {
         const char* Codigo;
         TCampos Nombres;
     };
-    for (const TCaso& Caso : {
-             TCaso{"01-02-03", {"", "Ultimo", "D3", "M3"}},
-             TCaso{"04-05-06", {"", "Otro", "D2", "M2"}},
-             TCaso{"10-05-07", {"", "Corto", "D4", "M4"}},
-             TCaso{"100-05-07", {"", "Largo", "D5", "M5"}},
-             TCaso{"07-08-09", {"", "Estado", "", ""}},
-             TCaso{"010203", {"", "Ultimo", "D3", "M3"}},
-             TCaso{"ab-01-02", {}},
-             TCaso{"01-02-04", {}},
-             TCaso{"01-02-0", {}},
-         }) {
+    const TCaso Casos[] = {
+        {"01-02-03", {"", "Ultimo", "D3", "M3"}},
+        {"04-05-06", {"", "Otro", "D2", "M2"}},
+        {"10-05-07", {"", "Corto", "D4", "M4"}},
+        {"100-05-07", {"", "Largo", "D5", "M5"}},
+        {"07-08-09", {"", "Estado", "", ""}},
+        {"010203", {"", "Ultimo", "D3", "M3"}},
+        {"ab-01-02", {}},
+        {"Ab-01-02", {"", "Letras", "D6", "M6"}},
+        {"01-02-04", {}},
+        {"01-02-0", {}},
+        {"0", {"", "Cero", "D7", "M7"}},
+        {"-00-", {"", "Dos ceros", "D8", "M8"}},
+        {"000", {}},
+        {"123-456-789-012-345", {"", "Quince", "D9", "M9"}},
+        {"1234567890123456", {"", "Dieciseis", "D10", "M10"}},
+        {"12345678901234", {}},
+        {"12345678901234567", {}},
+        {"--", {"", "Sin clave", "D11", "M11"}},
+        {"x", {"", "Segunda x", "D13", "M13"}},
+        {"11-12-13", {"", "Con retorno", "D14", "M14"}},
+        {"08-09-10", {"", std::string(254, 'e'), std::string(255, 'd'), "M15"}},
+    };
+    std::vector<std::string_view> Codigos;
+    for (const TCaso& Caso : Casos) {
         SCOPED_TRACE(Caso.Codigo);
         EXPECT_EQ(Nombres_De(Lista.Buscar(Caso.Codigo)), Caso.Nombres);
+        Codigos.push_back(Caso.Codigo);
     }
+    std::vector<TUbicacion> Ubicaciones(Codigos.size());
+    Lista.Buscar_Varias(Codigos, Ubicaciones);
+    for (std::size_t Caso = 0; Caso < Codigos.size(); ++Caso) {
+        EXPECT_EQ(Nombres_De(Ubicaciones[Caso]), Casos[Caso].Nombres) << Codigos[Caso];
+    }
+    EXPECT_THROW(Lista.Buscar_Varias(Codigos, std::span(Ubicaciones).first(3)),
+                 std::invalid_argument);
 }
 
 TEST_F(Prueba_Geografia, Sin_Tabla_Las_Busquedas_Dan_Vacio) {
     EXPECT_FALSE(Lista.Cargada());
     EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
     EXPECT_EQ(Nombres_De(Lista.Buscar("")), TCampos{});
+    const std::string_view Codigos[] = {"01-02-03", ""};
+    TUbicacion Ubicaciones[2] = {{"x", "y", "z"}, {"x", "y", "z"}};
+    Lista.Buscar_Varias(Codigos, Ubicaciones);
+    EXPECT_EQ(Nombres_De(Ubicaciones[0]), TCampos{});
+    EXPECT_EQ(Nombres_De(Ubicaciones[1]), TCampos{});
     Lista.Liberar();
     EXPECT_FALSE(Lista.Cargada());
 }
@@ -292,8 +334,9 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
             const auto Numero = [&](int Hasta) {
                 return std::uniform_int_distribution<int>(0, Hasta - 1)(Azar);
             };
-            // "1"+"23"+"4" y "12"+"3"+"4" dan la misma clave, como en el archivo.
-            std::vector<std::string> Claves{""};
+            // "1"+"23"+"4" y "12"+"3"+"4" dan la misma clave, como en el archivo. Algunas no se
+            // pueden empaquetar: con letras, o de más de quince cifras.
+            std::vector<std::string> Claves{"", "1a2", "123456789012345", "1234567890123456"};
             for (int Clave = 0; Clave < Forma.Claves; ++Clave) {
                 Claves.push_back(std::to_string(Numero(256)) + std::to_string(Numero(256)) +
                                  std::to_string(Numero(256)));
@@ -317,9 +360,11 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
 
             const auto Ultimas = Recorrido(Tabla);
             Claves.push_back("999999999");
+            std::vector<std::string> Codigos;
+            std::vector<TCampos> Esperados;
             for (const std::string& Clave : Claves) {
                 const auto Ultima = Ultimas.find(Clave);
-                const TCampos Esperados = Ultima == Ultimas.end() ? TCampos{} : Ultima->second;
+                Esperados.push_back(Ultima == Ultimas.end() ? TCampos{} : Ultima->second);
                 // El mismo código con guiones repartidos al azar.
                 std::string Codigo;
                 for (const char Cifra : Clave) {
@@ -328,7 +373,19 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
                         Codigo += '-';
                     }
                 }
-                ASSERT_EQ(Nombres_De(Tabla.Buscar(Codigo)), Esperados) << Codigo;
+                ASSERT_EQ(Nombres_De(Tabla.Buscar(Codigo)), Esperados.back()) << Codigo;
+                Codigos.push_back(Codigo);
+            }
+            // Todos de una vez (más que una tanda), y también en otro orden.
+            std::vector<std::string_view> Vistas(Codigos.begin(), Codigos.end());
+            std::vector<TUbicacion> Ubicaciones(Vistas.size());
+            for (int Orden = 0; Orden < 2; ++Orden) {
+                Tabla.Buscar_Varias(Vistas, Ubicaciones);
+                for (std::size_t Cual = 0; Cual < Vistas.size(); ++Cual) {
+                    ASSERT_EQ(Nombres_De(Ubicaciones[Cual]), Esperados[Cual]) << Vistas[Cual];
+                }
+                std::reverse(Vistas.begin(), Vistas.end());
+                std::reverse(Esperados.begin(), Esperados.end());
             }
         }
     }

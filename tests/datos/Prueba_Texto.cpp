@@ -3,6 +3,7 @@
 #include <clocale>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -64,6 +65,42 @@ TEST(Prueba_Texto, Windows1252_Los_256_Bytes) {
     EXPECT_EQ(Windows1252_A_Utf8(std::string_view("a\0b", 3)), std::string("a\0b", 3));
 }
 
+// La conversión va byte a byte: la de un texto es la de sus bytes uno tras otro, esté donde esté
+// cada byte no ASCII, y se añade a lo que ya había en el destino.
+// Además de textos al azar, todos los de hasta 20 bytes ASCII con a lo sumo uno que no lo es, en
+// cualquier lugar.
+TEST(Prueba_Texto, Windows1252_Byte_A_Byte_Y_Anadiendo) {
+    std::vector<std::string> Textos;
+    for (std::size_t Longitud = 0; Longitud <= 20; ++Longitud) {
+        Textos.emplace_back(Longitud, 'a');
+        for (std::size_t Lugar = 0; Lugar < Longitud; ++Lugar) {
+            Textos.emplace_back(Longitud, 'a');
+            Textos.back()[Lugar] = '\xE9';
+        }
+    }
+    std::mt19937 Azar(5);
+    for (int Vez = 0; Vez < 500; ++Vez) {
+        std::string Texto(std::uniform_int_distribution<std::size_t>(0, 150)(Azar), 'a');
+        for (char& Letra : Texto) {
+            const int Byte = std::uniform_int_distribution<int>(0, 3)(Azar) == 0
+                                 ? std::uniform_int_distribution<int>(0x80, 0xFF)(Azar)
+                                 : std::uniform_int_distribution<int>(0x20, 0x7E)(Azar);
+            Letra = static_cast<char>(Byte);
+        }
+        Textos.push_back(Texto);
+    }
+    for (const std::string& Texto : Textos) {
+        std::string Esperado = "previo ";
+        for (const char Letra : Texto) {
+            Esperado += Windows1252_A_Utf8(std::string_view(&Letra, 1));
+        }
+        std::string Destino = "previo ";
+        Windows1252_A_Utf8(Texto, Destino);
+        ASSERT_EQ(Destino, Esperado) << ::testing::PrintToString(Texto);
+        ASSERT_EQ(Windows1252_A_Utf8(Texto), Esperado.substr(7));
+    }
+}
+
 TEST(Prueba_Texto, Formato_Numero) {
     constexpr auto Maximo = std::numeric_limits<std::int32_t>::max();
     constexpr auto Minimo = std::numeric_limits<std::int32_t>::min();
@@ -93,6 +130,9 @@ TEST(Prueba_Texto, Formato_Numero) {
          }) {
         EXPECT_EQ(Formato_Numero(Caso.Valor, Caso.Separador), Caso.Texto)
             << Caso.Valor << " con '" << Caso.Separador << "'";
+        std::string Destino = "Total: ";
+        Formato_Numero(Caso.Valor, Caso.Separador, Destino);
+        EXPECT_EQ(Destino, std::string("Total: ") + Caso.Texto);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::int64_t>* Activas = nullptr;
+std::vector<TLectura>* Activas = nullptr;
 
 } // namespace
 
@@ -18,15 +18,28 @@ extern "C" ssize_t __real_pread(int Descriptor, void* Destino, std::size_t Bytes
 extern "C" ssize_t __wrap_pread(int Descriptor, void* Destino, std::size_t Bytes,
                                 off_t Desplazamiento) {
     if (Activas != nullptr) {
-        Activas->push_back(Desplazamiento / Bytes_Ficha);
+        Activas->push_back(
+            {Desplazamiento / Bytes_Ficha, static_cast<std::int64_t>(Bytes / Bytes_Ficha)});
     }
     return __real_pread(Descriptor, Destino, Bytes, Desplazamiento);
 }
 
+void PrintTo(const TLectura& Lectura, std::ostream* Salida) {
+    *Salida << Lectura.Fichas << " desde " << Lectura.Ficha;
+}
+
 TLecturas_Registradas::TLecturas_Registradas() {
-    Activas = &Fichas;
+    Activas = &Anotadas;
 }
 
 TLecturas_Registradas::~TLecturas_Registradas() {
     Activas = nullptr;
+}
+
+std::vector<std::int64_t> TLecturas_Registradas::Inicios() const {
+    std::vector<std::int64_t> Fichas;
+    for (const TLectura& Lectura : Anotadas) {
+        Fichas.push_back(Lectura.Ficha);
+    }
+    return Fichas;
 }

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
-// Mientras vive, anota la ficha en que empieza cada pread del programa: Todo.dat se lee con
-// una llamada por sondeo de la búsqueda y una por página. Necesita -Wl,--wrap=pread.
+// Una pread de Todo.dat: la ficha en que empieza y cuántas fichas pide.
+struct TLectura {
+    std::int64_t Ficha;
+    std::int64_t Fichas;
+    friend bool operator==(const TLectura&, const TLectura&) = default;
+};
+
+void PrintTo(const TLectura& Lectura, std::ostream* Salida);
+
+// Mientras vive, anota cada pread del programa. Necesita -Wl,--wrap=pread.
 class TLecturas_Registradas {
 public:
     TLecturas_Registradas();
@@ -12,8 +21,10 @@ public:
     TLecturas_Registradas(const TLecturas_Registradas&) = delete;
     TLecturas_Registradas& operator=(const TLecturas_Registradas&) = delete;
 
-    const std::vector<std::int64_t>& Inicios() const noexcept { return Fichas; }
+    const std::vector<TLectura>& Lecturas() const noexcept { return Anotadas; }
+    // La ficha en que empieza cada una.
+    std::vector<std::int64_t> Inicios() const;
 
 private:
-    std::vector<std::int64_t> Fichas;
+    std::vector<TLectura> Anotadas;
 };

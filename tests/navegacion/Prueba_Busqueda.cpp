@@ -33,26 +33,46 @@ std::string Nombre_Caso(const ::testing::TestParamInfo<TCaso_Busqueda>& Info) {
     return std::string("Numero_") + Info.param.Texto;
 }
 
-// Cada sondeo lee una ficha con una llamada al sistema; después la página lee veinte con otra.
-TEST_P(TPrueba_Sondeos, Sondea_Por_Biseccion_Y_Dibuja_Desde_Lo_Hallado) {
-    const TCaso_Busqueda& Caso = GetParam();
+// Busca el texto del caso en una consulta ya arrancada y devuelve sus lecturas de Todo.dat. Cada
+// sondeo y cada ficha de la página cuentan una vez como leídas, se lean como se lean.
+std::vector<TLectura> Buscar_Caso(const TCaso_Busqueda& Caso, TNavegacion& Navegacion,
+                                  TVentana_Falsa& Ventana) {
     Ventana.Busqueda = Caso.Texto;
     const auto Fichas_Antes = Navegacion.Fichas().Fichas_Leidas();
-    std::vector<std::int64_t> Lecturas;
-    {
-        const TLecturas_Registradas Registro;
-        Navegacion.Buscar();
-        Lecturas = Registro.Inicios();
-    }
-
-    std::vector<std::int64_t> Esperadas = Caso.Sondeos;
-    Esperadas.push_back(Caso.Pagina);
-    EXPECT_EQ(Lecturas, Esperadas);
+    const TLecturas_Registradas Registro;
+    Navegacion.Buscar();
     EXPECT_EQ(Navegacion.Fichas().Fichas_Leidas() - Fichas_Antes,
               static_cast<std::int64_t>(Caso.Sondeos.size()) + Filas_Pagina);
     EXPECT_EQ(Navegacion.Posicion_Actual(), Caso.Pagina);
+    return Registro.Lecturas();
+}
+
+// Sondeo a sondeo, cada uno lee su ficha con una llamada al sistema (que anticipa una página) y
+// la página lee veinte con otra. Con el tramo, las 98 fichas entre las cotas 1 y 100 se leen de
+// una vez, los sondeos son los mismos y la página sale del tramo salvo si empieza en la 1.
+TEST_P(TPrueba_Sondeos, Sondea_Por_Biseccion_Y_Dibuja_Desde_Lo_Hallado) {
+    const TCaso_Busqueda& Caso = GetParam();
+    TVentana_Falsa Ventana_Sin_Tramo;
+    TNavegacion Sin_Tramo{Ventana_Sin_Tramo, ".", 0};
+    Sin_Tramo.Arrancar(Carpeta.Ruta().string());
+
+    std::vector<TLectura> Sondeo_A_Sondeo;
+    for (const std::int64_t Sondeo : Caso.Sondeos) {
+        Sondeo_A_Sondeo.push_back({Sondeo, Filas_Pagina});
+    }
+    Sondeo_A_Sondeo.push_back({Caso.Pagina, Filas_Pagina});
+    EXPECT_EQ(Buscar_Caso(Caso, Sin_Tramo, Ventana_Sin_Tramo), Sondeo_A_Sondeo);
+
+    std::vector<TLectura> Con_Tramo{{2, 98}};
+    if (Caso.Pagina < 2) {
+        Con_Tramo.push_back({Caso.Pagina, Filas_Pagina});
+    }
+    EXPECT_EQ(Buscar_Caso(Caso, Navegacion, Ventana), Con_Tramo);
+
     EXPECT_EQ(Cedulas(), Cedulas_Esperadas(Caso.Pagina, Filas_Pagina));
     EXPECT_EQ(Ventana.Contador, "100 / " + std::to_string(Caso.Pagina));
+    EXPECT_TRUE(Ventana.Rejilla == Ventana_Sin_Tramo.Rejilla);
+    EXPECT_EQ(Ventana.Contador, Ventana_Sin_Tramo.Contador);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ejemplo, TPrueba_Sondeos,
@@ -74,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(Bordes, TPrueba_Sondeos,
                                            TCaso_Busqueda{
                                                "2147483647", {50, 75, 87, 93, 96, 98, 99}, 80}),
                          Nombre_Caso);
+
+// Con un tramo de 16 fichas, 50, 75 y 62 se leen sueltos; entre las cotas 50 y 62 quedan 11
+// fichas, que se leen de una vez para 56, 53 y 51. La página desde 50 no está entera en ellas.
+TEST_F(TPrueba_Busqueda, El_Tramo_Se_Lee_Cuando_Las_Cotas_Se_Acercan) {
+    TVentana_Falsa Otra_Ventana;
+    TNavegacion Tramo_Corto{Otra_Ventana, ".", 16};
+    Tramo_Corto.Arrancar(Carpeta.Ruta().string());
+
+    EXPECT_EQ(Buscar_Caso({"505", {50, 75, 62, 56, 53, 51}, 50}, Tramo_Corto, Otra_Ventana),
+              (std::vector<TLectura>{{50, 20}, {75, 20}, {62, 20}, {51, 11}, {50, 20}}));
+    EXPECT_EQ(Otra_Ventana.Contador, "100 / 50");
+}
 
 TEST_F(TPrueba_Busqueda, Un_Texto_Que_No_Es_Solo_Cifras_No_Hace_Nada) {
     Navegacion.Avanzar_Pagina();
@@ -124,14 +156,18 @@ TEST_F(TPrueba_Navegacion, Un_Numero_Repetido_Se_Queda_En_El_Sondeo_Que_Acierta)
     }
     Escribir_Fichas(Fichas);
     Arrancar();
-    Ventana.Busqueda = "600";
-    const TLecturas_Registradas Registro;
+    TVentana_Falsa Ventana_Sin_Tramo;
+    TNavegacion Sin_Tramo{Ventana_Sin_Tramo, ".", 0};
+    Sin_Tramo.Arrancar(Carpeta.Ruta().string());
+    const TCaso_Busqueda Caso{"600", {50, 75, 62}, 62};
 
-    Navegacion.Buscar();
-
-    EXPECT_EQ(Registro.Inicios(), (std::vector<std::int64_t>{50, 75, 62, 62}));
-    EXPECT_EQ(Navegacion.Posicion_Actual(), 62);
+    EXPECT_EQ(Buscar_Caso(Caso, Sin_Tramo, Ventana_Sin_Tramo),
+              (std::vector<TLectura>{{50, 20}, {75, 20}, {62, 20}, {62, 20}}));
+    EXPECT_EQ(Buscar_Caso(Caso, Navegacion, Ventana), (std::vector<TLectura>{{2, 98}}));
+    EXPECT_TRUE(Ventana.Rejilla == Ventana_Sin_Tramo.Rejilla);
     EXPECT_EQ(Textos_Fila(1)[0], "600");
+    EXPECT_EQ(Textos_Fila(9)[0], "600");
+    EXPECT_EQ(Textos_Fila(10)[0], "710");
 }
 
 TEST(Solo_Digitos, Acepta_Solo_Cifras_ASCII) {

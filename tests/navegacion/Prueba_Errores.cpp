@@ -88,6 +88,29 @@ TEST_F(TPrueba_Errores, Un_Sondeo_Fallido_Deja_Posicion_Y_Pagina) {
     EXPECT_EQ(Ventana.Contador, "100 / 1");
 }
 
+// Lo leído para una orden no sirve a la siguiente: con Todo.dat acortado entre dos órdenes, la
+// siguiente lo nota aunque pida fichas que la anterior ya había leído.
+TEST_F(TPrueba_Errores, Lo_Leido_En_Una_Orden_No_Sirve_A_La_Siguiente) {
+    Escribir_Fichas(Fichas_Decenas(100));
+    Arrancar();
+    Ventana.Busqueda = "500";
+    Navegacion.Buscar();
+    ASSERT_EQ(Navegacion.Posicion_Actual(), 50);
+    Acortar_Todo_Dat(60);
+
+    const std::pair<std::function<void()>, std::int32_t> Ordenes[] = {
+        {[this] { Navegacion.Buscar(); }, 50},
+        {[this] { Navegacion.Avanzar_Ficha(); }, 51},
+    };
+    for (const auto& [Orden, Nueva_Posicion] : Ordenes) {
+        SCOPED_TRACE(Nueva_Posicion);
+        Esperar_Error(Orden, TError_Entrada_Salida::Lectura_Mas_Alla_Del_Final);
+        EXPECT_EQ(Navegacion.Posicion_Actual(), Nueva_Posicion);
+        EXPECT_EQ(Cedulas(), Cedulas_Esperadas(Nueva_Posicion, 60 - Nueva_Posicion));
+        EXPECT_EQ(Ventana.Contador, "100 / 50");
+    }
+}
+
 // Situar falla antes de borrar nada: la página y el contador se quedan como estaban.
 TEST_F(TPrueba_Errores, Con_El_Archivo_Cerrado_La_Pagina_No_Cambia) {
     Escribir_Fichas(Fichas_Decenas(100, 1));

@@ -79,18 +79,36 @@ TEST_F(TPrueba_Archivo_Maximo, Se_Abre_Y_Se_Recorre_Hasta_La_Ultima_Pagina) {
     EXPECT_EQ(Navegacion.Posicion_Actual(), 1);
 }
 
+// Todo es menor que 5: Bajo sube hasta Maximo − 1 en 31 sondeos y la página es la última.
 TEST_F(TPrueba_Archivo_Maximo, La_Busqueda_Sondea_Sin_Desbordar) {
-    Ventana.Busqueda = "5";
     {
+        TVentana_Falsa Ventana_Sin_Tramo;
+        TNavegacion Sin_Tramo{Ventana_Sin_Tramo, ".", 0};
+        Sin_Tramo.Arrancar(Carpeta.Ruta().string());
+        Ventana_Sin_Tramo.Busqueda = "5";
         const TLecturas_Registradas Registro;
-        Navegacion.Buscar();
-        // Todo es menor: Bajo sube hasta Maximo − 1 en 31 sondeos; la página es la última.
+        Sin_Tramo.Buscar();
         ASSERT_EQ(Registro.Inicios().size(), 32u);
         EXPECT_EQ(Registro.Inicios()[0], 1073741824);
         EXPECT_EQ(Registro.Inicios()[30], Maximo - 1);
         EXPECT_EQ(Registro.Inicios()[31], Maximo - Filas_Pagina);
+        EXPECT_EQ(Sin_Tramo.Posicion_Actual(), Maximo - Filas_Pagina);
+    }
+    // Con el tramo de 2.048 fichas, 20 sondeos sueltos hasta que entre las cotas quedan 2.047;
+    // esas se leen de una vez, y la página sale de ellas.
+    Ventana.Busqueda = "5";
+    {
+        const auto Fichas_Antes = Navegacion.Fichas().Fichas_Leidas();
+        const TLecturas_Registradas Registro;
+        Navegacion.Buscar();
+        ASSERT_EQ(Registro.Lecturas().size(), 21u);
+        EXPECT_EQ(Registro.Lecturas()[0], (TLectura{1073741824, 20}));
+        EXPECT_EQ(Registro.Lecturas()[19], (TLectura{Maximo - 2048, 20}));
+        EXPECT_EQ(Registro.Lecturas()[20], (TLectura{Maximo - 2047, 2047}));
+        EXPECT_EQ(Navegacion.Fichas().Fichas_Leidas() - Fichas_Antes, 31 + Filas_Pagina);
     }
     EXPECT_EQ(Navegacion.Posicion_Actual(), Maximo - Filas_Pagina);
+    EXPECT_EQ(Textos_Fila(20), (std::vector<std::string>{"", "00-00-00", "", "", ""}));
 
     Ventana.Busqueda = "0";
     Navegacion.Buscar();

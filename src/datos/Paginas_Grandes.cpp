@@ -1,0 +1,37 @@
+#include "Paginas_Grandes.h"
+
+#include <cstdlib>
+#include <sys/mman.h>
+
+namespace Paginas_Grandes {
+
+std::size_t Bytes_Reservados(std::size_t Bytes) noexcept {
+    if (Bytes < Tamano_Pagina) {
+        return Bytes;
+    }
+    return (Bytes + Tamano_Pagina - 1) / Tamano_Pagina * Tamano_Pagina;
+}
+
+void* Reservar(std::size_t Bytes, std::size_t Alineacion) {
+    if (Bytes < Tamano_Pagina) {
+        return ::operator new (Bytes, std::align_val_t{Alineacion});
+    }
+    const std::size_t Reservados = Bytes_Reservados(Bytes);
+    void* const Memoria = std::aligned_alloc(Tamano_Pagina, Reservados);
+    if (Memoria == nullptr) {
+        throw std::bad_alloc();
+    }
+    // Solo un consejo: si el sistema no lo sigue, la memoria sirve igual.
+    ::madvise(Memoria, Reservados, MADV_HUGEPAGE);
+    return Memoria;
+}
+
+void Liberar(void* Memoria, std::size_t Bytes, std::size_t Alineacion) noexcept {
+    if (Bytes < Tamano_Pagina) {
+        ::operator delete (Memoria, Bytes, std::align_val_t{Alineacion});
+    } else {
+        std::free(Memoria);
+    }
+}
+
+} // namespace Paginas_Grandes
