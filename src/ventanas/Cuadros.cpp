@@ -1,13 +1,14 @@
 #include "Cuadros.h"
 
+#include "Ejecutable.h"
 #include "Guardia.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <filesystem>
 
 namespace {
 
@@ -53,7 +54,8 @@ QString Titulo_De(const QString& Nombre_Ejecutable) {
 }
 
 QString Titulo_Aplicacion() {
-    return Titulo_De(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    return Titulo_De(QFile::decodeName(
+        QByteArray::fromStdString(std::filesystem::path(Ruta_Ejecutable()).filename().string())));
 }
 
 QString Texto_Error(const QString& Texto) {

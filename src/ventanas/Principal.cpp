@@ -1,16 +1,15 @@
 // Entrada del programa: crea la ventana principal con la carpeta del ejecutable como carpeta
 // de datos, la ventana "Acerca de" oculta, y corre el bucle de mensajes.
+#include "Ejecutable.h"
 #include "Guardia.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QApplication>
-#include <QFile>
 
 int main(int argc, char* argv[]) {
     QApplication Aplicacion(argc, argv);
-    TForma_Principal Forma_Principal(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    TForma_Principal Forma_Principal(Carpeta_Ejecutable());
     TForma_Acerca Forma_Acerca(&Forma_Principal);
     Forma_Principal.Poner_Forma_Acerca(&Forma_Acerca);
     // Terminar acaba el bucle sin cerrar las ventanas: no corre la secuencia de cierre.
