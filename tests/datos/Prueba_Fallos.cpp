@@ -63,8 +63,12 @@ TEST_F(Prueba_Fallos_Geografia, Bytes_Al_Azar_Entre_Lineas_Buenas) {
                 Basura += Letra;
             }
         }
-        Texto += Basura + "\n" + std::to_string(100000 + Linea) + "/E" + std::to_string(Linea) +
-                 "/D/M/\r\n";
+        Texto += Basura;
+        Texto += '\n';
+        Texto += std::to_string(100000 + Linea);
+        Texto += "/E";
+        Texto += std::to_string(Linea);
+        Texto += "/D/M/\r\n";
     }
     Cargar(Texto);
 
@@ -72,9 +76,11 @@ TEST_F(Prueba_Fallos_Geografia, Bytes_Al_Azar_Entre_Lineas_Buenas) {
     for (const int Linea : {0, 1, 777, Buenas - 1}) {
         const std::string Codigo = std::to_string(100000 + Linea);
         SCOPED_TRACE(Codigo);
-        const std::string Codigo_Texto =
-            Codigo.substr(0, 2) + "-" + Codigo.substr(2, 2) + "-" + Codigo.substr(4);
-        EXPECT_EQ(Buscar(Lista, Codigo_Texto), (TNombres{"E" + std::to_string(Linea), "D", "M"}));
+        std::string Codigo_Texto = Codigo;
+        Codigo_Texto.insert(4, 1, '-').insert(2, 1, '-');
+        std::string Estado = "E";
+        Estado += std::to_string(Linea);
+        EXPECT_EQ(Buscar(Lista, Codigo_Texto), (TNombres{Estado, "D", "M"}));
     }
 }
 
