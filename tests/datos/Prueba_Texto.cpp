@@ -171,7 +171,8 @@ TEST(Prueba_Texto, Separador_Miles_En_Locales_Instaladas) {
     };
     int Probadas = 0;
     for (const TCaso& Caso : {TCaso{{"es_ES.UTF-8", "es_ES.utf8", "es_ES"}, "."},
-                              TCaso{{"en_US.UTF-8", "en_US.utf8", "en_US"}, ","}}) {
+                              TCaso{{"en_US.UTF-8", "en_US.utf8", "en_US"}, ","},
+                              TCaso{{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}, "\xE2\x80\xAF"}}) {
         const TLocale_Numerica Locale(Caso.Nombres);
         if (Locale.Puesta) {
             ++Probadas;
@@ -179,7 +180,7 @@ TEST(Prueba_Texto, Separador_Miles_En_Locales_Instaladas) {
         }
     }
     if (Probadas == 0) {
-        GTEST_SKIP() << "ni es_ES ni en_US están instaladas en esta máquina (locale -a)";
+        GTEST_SKIP() << "ni es_ES, ni en_US, ni fr_FR están compiladas (LOCPATH o locale -a)";
     }
 }
 
