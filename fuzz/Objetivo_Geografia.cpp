@@ -2,7 +2,7 @@
 // con TLista_Geografia y con una lectura ingenua del formato escrita aquí (líneas cortadas a
 // mano, cuatro std::string por entrada, búsqueda recorriendo la lista). Las dos deben dar las
 // mismas entradas y la misma respuesta a cada código.
-#include "Carpeta_Temporal.h"
+#include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Ficha.h"
 #include "Geografia.h"

@@ -15,7 +15,7 @@
 //   de longitud (módulo 16) y el texto; la búsqueda de una ficha del archivo lleva su índice
 //   y cuántos ceros poner delante (módulo 4). Se ejecutan a lo sumo Ordenes_Maximas órdenes:
 //   cualquier página se alcanza con pocas, y las entradas cortas se prueban más deprisa.
-#include "Carpeta_Temporal.h"
+#include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Error_Conversion.h"
 #include "Error_Entrada_Salida.h"

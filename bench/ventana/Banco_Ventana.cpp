@@ -11,6 +11,7 @@
 #include "Generador_Datos.h"
 #include "Navegacion.h"
 #include "Unidad_Principal.h"
+#include "Ventana_Nula.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,27 +135,9 @@ std::vector<double> Totales(const std::vector<TArranque>& Arranques) {
     return Valores;
 }
 
-// Ventana que no muestra nada: deja medir solo la navegación.
-class TVentana_Muda final : public TOperaciones_Ventana {
-public:
-    int Filas_Rejilla() const override { return 22; }
-    void Limpiar_Filas(int, int) override {}
-    void Ancho_Columna(int, int) override {}
-    void Texto_Celda(int, int, const std::string&) override {}
-    void Alineacion_Celda(int, int, TAlineacion) override {}
-    void Color_Celda(int, int, TColor) override {}
-    void Negrita_Celda(int, int, bool) override {}
-    void Texto_Contador(const std::string&) override {}
-    std::int32_t Paso_Pagina() const override { return 20; }
-    std::string Texto_Busqueda() const override { return {}; }
-    void Enfocar_Busqueda() override {}
-    void Mensaje(const std::string&) override {}
-    void Terminar() override {}
-};
-
 double Arranque_Sin_Ventana(const std::string& Carpeta) {
     const auto Inicio = TReloj::now();
-    TVentana_Muda Ventana;
+    TVentana_Nula Ventana;
     TNavegacion Navegacion(Ventana, ".");
     Navegacion.Arrancar(Carpeta);
     return Milisegundos(TReloj::now() - Inicio);

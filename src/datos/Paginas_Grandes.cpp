@@ -1,6 +1,7 @@
 #include "Paginas_Grandes.h"
 
 #include <cstdlib>
+#include <new>
 #include <sys/mman.h>
 
 namespace Paginas_Grandes {
@@ -28,7 +29,7 @@ void* Reservar(std::size_t Bytes, std::size_t Alineacion) {
 
 void Liberar(void* Memoria, std::size_t Bytes, std::size_t Alineacion) noexcept {
     if (Bytes < Tamano_Pagina) {
-        ::operator delete (Memoria, Bytes, std::align_val_t{Alineacion});
+        ::operator delete (Memoria, std::align_val_t{Alineacion});
     } else {
         std::free(Memoria);
     }

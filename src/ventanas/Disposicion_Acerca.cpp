@@ -3,6 +3,7 @@
 // tamaño de la ventana; los datos de contacto en lugares fijos.
 #include "Boton_Forma.h"
 #include "Etiqueta_Enlace.h"
+#include "Fuentes.h"
 #include "Panel.h"
 #include "Texto_Estatico.h"
 #include "Textos_Acerca.h"
@@ -42,13 +43,6 @@ constexpr int Separacion_Rotulo = 2;
 
 const QColor Celeste(166, 202, 240);
 const QColor Granate(128, 0, 0);
-
-QFont Fuente_Pixeles(int Pixeles, bool Negrita = false) {
-    QFont Fuente(QStringLiteral("Liberation Sans"));
-    Fuente.setPixelSize(Pixeles);
-    Fuente.setBold(Negrita);
-    return Fuente;
-}
 
 QPixmap Dibujar_Imagen(const QString& Recurso, qreal Escala) {
     QSvgRenderer Dibujo(Recurso);

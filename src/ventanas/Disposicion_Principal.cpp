@@ -2,6 +2,7 @@
 // lugares fijos, el cuerpo con distribuciones para que la rejilla siga al tamaño de la ventana.
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
+#include "Fuentes.h"
 #include "Grupo_Botones.h"
 #include "Panel.h"
 #include "Rejilla.h"
@@ -27,13 +28,6 @@ constexpr int Borde_Rejilla = 4;
 
 const QColor Granate(128, 0, 0);
 const QColor Amarillo(255, 255, 0);
-
-QFont Fuente_Pixeles(int Pixeles, bool Negrita = false) {
-    QFont Fuente(QStringLiteral("Liberation Sans"));
-    Fuente.setPixelSize(Pixeles);
-    Fuente.setBold(Negrita);
-    return Fuente;
-}
 
 } // namespace
 

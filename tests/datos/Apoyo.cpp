@@ -1,37 +1,11 @@
 #include "Apoyo.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-TCarpeta_Temporal::TCarpeta_Temporal() {
-    std::string Plantilla = (fs::temp_directory_path() / "datos-XXXXXX").string();
-    if (::mkdtemp(Plantilla.data()) == nullptr) {
-        throw std::runtime_error("no se pudo crear la carpeta temporal " + Plantilla);
-    }
-    Ruta_Carpeta = Plantilla + "/";
-}
-
-TCarpeta_Temporal::~TCarpeta_Temporal() {
-    std::error_code Ignorado;
-    fs::remove_all(Ruta_Carpeta, Ignorado);
-}
-
-std::string TCarpeta_Temporal::Escribir(const std::string& Nombre,
-                                        std::string_view Contenido) const {
-    const std::string Ruta = Ruta_Carpeta + Nombre;
-    std::ofstream Archivo(Ruta, std::ios::binary | std::ios::trunc);
-    Archivo.write(Contenido.data(), static_cast<std::streamsize>(Contenido.size()));
-    if (!Archivo.flush()) {
-        throw std::runtime_error("no se pudo escribir " + Ruta);
-    }
-    return Ruta;
-}
 
 std::string Bytes_De_Ficha(std::uint8_t Parte1, std::uint8_t Parte2, std::uint8_t Parte3,
                            std::uint8_t Reservado, std::int32_t Numero) {

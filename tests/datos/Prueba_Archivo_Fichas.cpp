@@ -35,7 +35,7 @@ protected:
 
     // Un archivo disperso del tamaño de Fichas registros, sin datos escritos.
     std::string Crear_Disperso(std::int64_t Fichas) {
-        const std::string Ruta = Carpeta.Ruta() + "Todo.dat";
+        const std::string Ruta = Carpeta.Ruta("Todo.dat");
         const int Descriptor = ::open(Ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         EXPECT_GE(Descriptor, 0) << std::strerror(errno);
         const bool Hecho = ::ftruncate(Descriptor, Fichas * Bytes_Ficha) == 0;
@@ -90,7 +90,7 @@ TEST_F(Prueba_Archivo_Fichas, Cuenta_Solo_Registros_Completos) {
 TEST_F(Prueba_Archivo_Fichas, Abre_En_La_Ficha_Cero_Y_Decodifica) {
     Carpeta.Escribir("Todo.dat", Bytes_De_Ficha(1, 2, 3, 0xFF, -5) +
                                      Bytes_De_Ficha(100, 5, 255, 0, 0x12345678));
-    Archivo.Abrir(Carpeta.Ruta() + "Todo.dat");
+    Archivo.Abrir(Carpeta.Ruta("Todo.dat"));
     const TFicha Primera = Archivo.Leer();
     EXPECT_EQ(Primera.Codigo, (std::array<std::uint8_t, 3>{1, 2, 3}));
     EXPECT_EQ(Primera.Reservado, 0xFF);
@@ -120,7 +120,7 @@ TEST_F(Prueba_Archivo_Fichas, Una_Pagina_Tras_Situar_Cuesta_Una_Lectura) {
     EXPECT_EQ(Archivo.Fichas_Leidas(), 50);
 
     // Los contadores vuelven a cero al abrir.
-    Archivo.Abrir(Carpeta.Ruta() + "Todo.dat");
+    Archivo.Abrir(Carpeta.Ruta("Todo.dat"));
     EXPECT_EQ(Archivo.Fichas_Leidas(), 0);
     EXPECT_EQ(Archivo.Lecturas_Sistema(), 0);
 }
@@ -198,16 +198,16 @@ TEST_F(Prueba_Archivo_Fichas, Archivo_Acortado_Mientras_Esta_Abierto) {
 
 TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
     const std::string Regular = Carpeta.Escribir("regular", "x");
-    ASSERT_EQ(::mkdir((Carpeta.Ruta() + "carpeta").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((Carpeta.Ruta("carpeta")).c_str(), 0755), 0);
     struct TCaso {
         std::string Ruta;
         std::string Error;
     };
     for (const TCaso& Caso : {
-             TCaso{Carpeta.Ruta() + "Todo.dat", "2 File not found"},
-             TCaso{Carpeta.Ruta() + "no_existe/Todo.dat", "3 Invalid filename"},
+             TCaso{Carpeta.Ruta("Todo.dat"), "2 File not found"},
+             TCaso{Carpeta.Ruta("no_existe/Todo.dat"), "3 Invalid filename"},
              TCaso{Regular + "/Todo.dat", "3 Invalid filename"},
-             TCaso{Carpeta.Ruta() + "carpeta",
+             TCaso{Carpeta.Ruta("carpeta"),
                    std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
          }) {
         SCOPED_TRACE(Caso.Ruta);

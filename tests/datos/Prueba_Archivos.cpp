@@ -44,17 +44,17 @@ TEST(Prueba_Archivos, Buscar_Archivo) {
             Carpeta.Escribir(Archivo, "x");
         }
         for (const std::string& Subcarpeta : Caso.Carpetas) {
-            ASSERT_EQ(::mkdir((Carpeta.Ruta() + Subcarpeta).c_str(), 0755), 0);
+            ASSERT_EQ(::mkdir(Carpeta.Ruta(Subcarpeta).c_str(), 0755), 0);
         }
         const auto Esperado =
-            Caso.Encontrado ? std::optional(Carpeta.Ruta() + *Caso.Encontrado) : std::nullopt;
-        EXPECT_EQ(Buscar_Archivo(Carpeta.Ruta(), "Todo.dat"), Esperado);
+            Caso.Encontrado ? std::optional(Carpeta.Ruta(*Caso.Encontrado)) : std::nullopt;
+        EXPECT_EQ(Buscar_Archivo(Carpeta.Ruta() + "/", "Todo.dat"), Esperado);
     }
 }
 
 TEST(Prueba_Archivos, Carpeta_Que_No_Existe) {
     TCarpeta_Temporal Carpeta;
-    EXPECT_EQ(Buscar_Archivo(Carpeta.Ruta() + "falta/", "Todo.dat"), std::nullopt);
+    EXPECT_EQ(Buscar_Archivo(Carpeta.Ruta("falta/"), "Todo.dat"), std::nullopt);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ std::string Leer(const std::string& Ruta) {
 
 // Redirige: lo que sigue a la orden en la línea del intérprete (argumentos, "< archivo").
 TResultado Ejecutar(const TCarpeta_Temporal& Carpeta, const std::string& Resto) {
-    const std::string Ruta_Errores = Carpeta.Ruta() + "errores";
+    const std::string Ruta_Errores = Carpeta.Ruta("errores");
     const std::string Orden =
         Entre_Comillas(RUTA_CIFRAR_TEXTO) + " " + Resto + " 2>" + Entre_Comillas(Ruta_Errores);
     TResultado Resultado;

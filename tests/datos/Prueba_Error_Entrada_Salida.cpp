@@ -30,8 +30,8 @@ TEST(Prueba_Error_Entrada_Salida, Texto_Segun_El_Numero) {
 
 TEST(Prueba_Error_Entrada_Salida, Traduccion_De_Errno) {
     TCarpeta_Temporal Carpeta;
-    const std::string En_Carpeta = Carpeta.Ruta() + "Todo.dat";
-    const std::string Sin_Carpeta = Carpeta.Ruta() + "falta/Todo.dat";
+    const std::string En_Carpeta = Carpeta.Ruta("Todo.dat");
+    const std::string Sin_Carpeta = Carpeta.Ruta("falta/Todo.dat");
     struct TCaso {
         int Errno;
         std::string Ruta;

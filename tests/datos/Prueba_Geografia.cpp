@@ -254,7 +254,7 @@ TEST_F(Prueba_Geografia, Cargar_Desde_Una_Tuberia) {
         Tabla +=
             std::to_string(100000 + Linea) + "/Estado/Distrito/M" + std::to_string(Linea) + "/\n";
     }
-    const std::string Ruta = Carpeta.Ruta() + "Ubica.txt";
+    const std::string Ruta = Carpeta.Ruta("Ubica.txt");
     ASSERT_EQ(::mkfifo(Ruta.c_str(), 0600), 0) << std::strerror(errno);
     const pid_t Escritor = ::fork();
     ASSERT_GE(Escritor, 0);
@@ -282,16 +282,16 @@ TEST_F(Prueba_Geografia, Cargar_Desde_Una_Tuberia) {
 }
 
 TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
-    ASSERT_EQ(::mkdir((Carpeta.Ruta() + "carpeta").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((Carpeta.Ruta("carpeta")).c_str(), 0755), 0);
     struct TCaso {
         std::string Ruta;
         std::string Error;
     };
     for (const TCaso& Caso : {
-             TCaso{Carpeta.Ruta() + "Ubica.txt", "2 File not found"},
-             TCaso{Carpeta.Ruta() + "falta/Ubica.txt", "3 Invalid filename"},
+             TCaso{Carpeta.Ruta("Ubica.txt"), "2 File not found"},
+             TCaso{Carpeta.Ruta("falta/Ubica.txt"), "3 Invalid filename"},
              // Una carpeta se abre, pero leerla falla.
-             TCaso{Carpeta.Ruta() + "carpeta",
+             TCaso{Carpeta.Ruta("carpeta"),
                    std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
          }) {
         SCOPED_TRACE(Caso.Ruta);

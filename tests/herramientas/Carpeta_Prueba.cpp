@@ -3,19 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdlib.h>
-
-void TCarpeta_Prueba::SetUp() {
-    std::string Plantilla = testing::TempDir() + "generar_datos_XXXXXX";
-    ASSERT_NE(::mkdtemp(Plantilla.data()), nullptr);
-    Carpeta = Plantilla;
-}
-
-void TCarpeta_Prueba::TearDown() {
-    if (!Carpeta.empty()) {
-        std::filesystem::remove_all(Carpeta);
-    }
-}
 
 std::string Leer_Archivo(const std::string& Ruta) {
     std::ifstream Archivo(Ruta, std::ios::binary);

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "Carpeta_Temporal.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
 // Una carpeta temporal nueva para cada prueba, borrada al terminar.
 class TCarpeta_Prueba : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    std::string Ruta(const std::string& Nombre) const { return Temporal.Ruta(Nombre); }
 
-    std::string Ruta(const std::string& Nombre) const { return Carpeta + "/" + Nombre; }
-
-    std::string Carpeta;
+    TCarpeta_Temporal Temporal;
+    const std::string Carpeta = Temporal.Ruta();
 };
 
 std::string Leer_Archivo(const std::string& Ruta);

@@ -88,7 +88,6 @@ class Generar_Datos_Sin_Sobrescribir : public TCarpeta_Prueba,
                                        public testing::WithParamInterface<TCaso_Existente> {
 protected:
     void SetUp() override {
-        TCarpeta_Prueba::SetUp();
         const auto& Caso = GetParam();
         if (Caso.Enlace_Roto) {
             std::filesystem::create_symlink(Ruta("destino"), Ruta(Caso.Existente));

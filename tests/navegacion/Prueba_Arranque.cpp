@@ -33,7 +33,7 @@ TEST_F(TPrueba_Arranque, Muestra_La_Primera_Pagina_Desde_La_Ficha_1) {
 
     Arrancar();
 
-    EXPECT_EQ(Navegacion.Directorio_Datos(), Carpeta.Ruta().string() + "/");
+    EXPECT_EQ(Navegacion.Directorio_Datos(), Carpeta.Ruta() + "/");
     EXPECT_TRUE(Ventana.Mensajes.empty());
     EXPECT_FALSE(Ventana.Terminada);
     EXPECT_TRUE(Ventana.Enfocada);
@@ -72,10 +72,9 @@ TEST_F(TPrueba_Arranque, Muestra_La_Primera_Pagina_Desde_La_Ficha_1) {
 
 TEST_F(TPrueba_Arranque, Sin_Todo_Dat_Avisa_Y_Termina_Sin_Dibujar) {
     Escribir_Archivo("Ubica.txt", "010203/A/B/C/\n");
-    const std::string Esperado = "Error fatal en la Aplicación. El archivo \"" +
-                                 Carpeta.Ruta().string() + "/Todo.dat\" no existe";
-    for (const std::string& Carpeta_Dada :
-         {Carpeta.Ruta().string(), Carpeta.Ruta().string() + "/"}) {
+    const std::string Esperado =
+        "Error fatal en la Aplicación. El archivo \"" + Carpeta.Ruta() + "/Todo.dat\" no existe";
+    for (const std::string& Carpeta_Dada : {Carpeta.Ruta(), Carpeta.Ruta() + "/"}) {
         SCOPED_TRACE(Carpeta_Dada);
         TVentana_Falsa Otra_Ventana;
         TNavegacion Otra{Otra_Ventana, "."};

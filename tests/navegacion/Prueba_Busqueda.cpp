@@ -54,7 +54,7 @@ TEST_P(TPrueba_Sondeos, Sondea_Por_Biseccion_Y_Dibuja_Desde_Lo_Hallado) {
     const TCaso_Busqueda& Caso = GetParam();
     TVentana_Falsa Ventana_Sin_Tramo;
     TNavegacion Sin_Tramo{Ventana_Sin_Tramo, ".", 0};
-    Sin_Tramo.Arrancar(Carpeta.Ruta().string());
+    Sin_Tramo.Arrancar(Carpeta.Ruta());
 
     std::vector<TLectura> Sondeo_A_Sondeo;
     for (const std::int64_t Sondeo : Caso.Sondeos) {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Bordes, TPrueba_Sondeos,
 TEST_F(TPrueba_Busqueda, El_Tramo_Se_Lee_Cuando_Las_Cotas_Se_Acercan) {
     TVentana_Falsa Otra_Ventana;
     TNavegacion Tramo_Corto{Otra_Ventana, ".", 16};
-    Tramo_Corto.Arrancar(Carpeta.Ruta().string());
+    Tramo_Corto.Arrancar(Carpeta.Ruta());
 
     EXPECT_EQ(Buscar_Caso({"505", {50, 75, 62, 56, 53, 51}, 50}, Tramo_Corto, Otra_Ventana),
               (std::vector<TLectura>{{50, 20}, {75, 20}, {62, 20}, {51, 11}, {50, 20}}));
@@ -158,7 +158,7 @@ TEST_F(TPrueba_Navegacion, Un_Numero_Repetido_Se_Queda_En_El_Sondeo_Que_Acierta)
     Arrancar();
     TVentana_Falsa Ventana_Sin_Tramo;
     TNavegacion Sin_Tramo{Ventana_Sin_Tramo, ".", 0};
-    Sin_Tramo.Arrancar(Carpeta.Ruta().string());
+    Sin_Tramo.Arrancar(Carpeta.Ruta());
     const TCaso_Busqueda Caso{"600", {50, 75, 62}, 62};
 
     EXPECT_EQ(Buscar_Caso(Caso, Sin_Tramo, Ventana_Sin_Tramo),

@@ -84,7 +84,7 @@ TEST_F(TPrueba_Fallos, Todo_Dat_Borrado_O_Sustituido_Sigue_Leyendose) {
         Escribir_Fichas(Fichas_Decenas(100, 1));
         TVentana_Falsa Otra_Ventana;
         TNavegacion Otra{Otra_Ventana, "."};
-        Otra.Arrancar(Carpeta.Ruta().string());
+        Otra.Arrancar(Carpeta.Ruta());
 
         Cambiar_Ruta();
 
@@ -123,7 +123,7 @@ TEST_F(TPrueba_Fallos, Sin_Descriptores_Libres_El_Arranque_Se_Detiene) {
             fs::remove(Ruta("Ubica.txt"));
         }
         const std::string Resultado = En_Proceso_Hijo([this] {
-            const std::string Fallo = Agotar_Descriptores(Carpeta.Ruta().string());
+            const std::string Fallo = Agotar_Descriptores(Carpeta.Ruta());
             if (!Fallo.empty()) {
                 return Fallo;
             }
@@ -153,7 +153,7 @@ TEST_F(TPrueba_Fallos, Carpeta_En_Lugar_De_Todo_Dat) {
 
     EXPECT_EQ(Ventana.Llamadas,
               (std::vector<std::string>{"Mensaje Error fatal en la Aplicación. El archivo \"" +
-                                            Carpeta.Ruta().string() + "/Todo.dat\" no existe",
+                                            Carpeta.Ruta() + "/Todo.dat\" no existe",
                                         "Terminar"}));
     EXPECT_FALSE(Navegacion.Fichas().Abierto());
 }

@@ -84,7 +84,7 @@ TEST_F(TPrueba_Archivo_Maximo, La_Busqueda_Sondea_Sin_Desbordar) {
     {
         TVentana_Falsa Ventana_Sin_Tramo;
         TNavegacion Sin_Tramo{Ventana_Sin_Tramo, ".", 0};
-        Sin_Tramo.Arrancar(Carpeta.Ruta().string());
+        Sin_Tramo.Arrancar(Carpeta.Ruta());
         Ventana_Sin_Tramo.Busqueda = "5";
         const TLecturas_Registradas Registro;
         Sin_Tramo.Buscar();

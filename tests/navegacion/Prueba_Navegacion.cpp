@@ -2,10 +2,6 @@
 
 #include "Error_Entrada_Salida.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
-
 TFicha Ficha_Con(std::int32_t Numero, std::array<std::uint8_t, 3> Codigo) {
     TFicha Ficha;
     Ficha.Codigo = Codigo;
@@ -39,19 +35,6 @@ void Esperar_Error(const std::function<void()>& Orden, int Numero) {
     }
 }
 
-TCarpeta_Temporal::TCarpeta_Temporal() {
-    std::string Plantilla = (std::filesystem::temp_directory_path() / "navegacion-XXXXXX").string();
-    if (::mkdtemp(Plantilla.data()) == nullptr) {
-        throw std::runtime_error("no se pudo crear " + Plantilla);
-    }
-    Carpeta = Plantilla;
-}
-
-TCarpeta_Temporal::~TCarpeta_Temporal() {
-    std::error_code Error;
-    std::filesystem::remove_all(Carpeta, Error);
-}
-
 // Cada ficha en sus 8 bytes: código, byte reservado y número little-endian.
 void TPrueba_Navegacion::Escribir_Fichas(const std::vector<TFicha>& Fichas,
                                          const std::string& Nombre) const {
@@ -69,11 +52,7 @@ void TPrueba_Navegacion::Escribir_Fichas(const std::vector<TFicha>& Fichas,
 
 void TPrueba_Navegacion::Escribir_Archivo(const std::string& Nombre,
                                           std::string_view Contenido) const {
-    std::ofstream Archivo(Ruta(Nombre), std::ios::binary);
-    Archivo.write(Contenido.data(), static_cast<std::streamsize>(Contenido.size()));
-    if (!Archivo.flush()) {
-        throw std::runtime_error("no se pudo escribir " + Nombre);
-    }
+    Carpeta.Escribir(Nombre, Contenido);
 }
 
 std::vector<std::string> TPrueba_Navegacion::Textos_Fila(int Fila) const {

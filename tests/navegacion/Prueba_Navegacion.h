@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Carpeta_Temporal.h"
 #include "Navegacion.h"
 #include "Ventana_Falsa.h"
 
@@ -23,20 +24,6 @@ std::vector<std::string> Cedulas_Esperadas(int Desde, int Cantidad, int Suma = 0
 // Comprueba que Orden lanza TError_Entrada_Salida con ese número.
 void Esperar_Error(const std::function<void()>& Orden, int Numero);
 
-// Carpeta nueva en el directorio temporal, que se borra con todo su contenido al destruirse.
-class TCarpeta_Temporal {
-public:
-    TCarpeta_Temporal();
-    ~TCarpeta_Temporal();
-    TCarpeta_Temporal(const TCarpeta_Temporal&) = delete;
-    TCarpeta_Temporal& operator=(const TCarpeta_Temporal&) = delete;
-
-    const std::filesystem::path& Ruta() const noexcept { return Carpeta; }
-
-private:
-    std::filesystem::path Carpeta;
-};
-
 // Una navegación sobre una ventana falsa y una carpeta de datos propia, con "." de separador.
 class TPrueba_Navegacion : public ::testing::Test {
 protected:
@@ -44,11 +31,11 @@ protected:
     TVentana_Falsa Ventana;
     TNavegacion Navegacion{Ventana, "."};
 
-    std::filesystem::path Ruta(const std::string& Nombre) const { return Carpeta.Ruta() / Nombre; }
+    std::filesystem::path Ruta(const std::string& Nombre) const { return Carpeta.Ruta(Nombre); }
     void Escribir_Fichas(const std::vector<TFicha>& Fichas,
                          const std::string& Nombre = "Todo.dat") const;
     void Escribir_Archivo(const std::string& Nombre, std::string_view Contenido) const;
-    void Arrancar() { Navegacion.Arrancar(Carpeta.Ruta().string()); }
+    void Arrancar() { Navegacion.Arrancar(Carpeta.Ruta()); }
 
     std::vector<std::string> Textos_Fila(int Fila) const;
     // Textos de la columna "Cédula" de las filas 1 … 21.

@@ -53,6 +53,61 @@ std::string Bytes_De(const QString& Ruta) {
     return QFile::encodeName(Ruta).toStdString();
 }
 
+bool Hay_Color(const QImage& Imagen, QRgb Color) {
+    for (int Y = 0; Y < Imagen.height(); ++Y) {
+        for (int X = 0; X < Imagen.width(); ++X) {
+            if (Imagen.pixel(X, Y) == Color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const char* const Pistas_Columna[7] = {"Ir a la primera cédula de la Base de Datos",
+                                       "Retroceder una Página",
+                                       "Retroceder una Cédula",
+                                       "Avanzar una Cédula",
+                                       "Avanzar una Página",
+                                       "Ir a la última cédula de la Base de Datos",
+                                       "Cerrar esta Aplicación"};
+
+TConsulta_Prueba::TConsulta_Prueba(const QString& Subcarpeta) : Ruta(Carpeta.path() + Subcarpeta) {
+    QDir().mkpath(Ruta);
+}
+
+bool TConsulta_Prueba::Abrir() {
+    Forma = std::make_unique<TForma_Principal>(Bytes_De(Ruta), ".");
+    Acerca = std::make_unique<TForma_Acerca>(Forma.get());
+    Forma->Poner_Forma_Acerca(Acerca.get());
+    Forma->show();
+    return QTest::qWaitForWindowActive(Forma.get());
+}
+
+bool TConsulta_Prueba::Arrancar() {
+    return Abrir() && QTest::qWaitFor([this] { return !Contador().isEmpty(); });
+}
+
+QTableView* TConsulta_Prueba::Rejilla() const {
+    return Control<QTableView>("AdvStringGrid1");
+}
+
+QAbstractItemModel* TConsulta_Prueba::Modelo() const {
+    return Rejilla()->model();
+}
+
+QString TConsulta_Prueba::Contador() const {
+    return Control<QLabel>("StaticText8")->text();
+}
+
+QString TConsulta_Prueba::Celda(int Fila, int Columna) const {
+    return Modelo()->index(Fila - 1, Columna).data().toString();
+}
+
+void TConsulta_Prueba::Clic(const char* Boton) const {
+    QTest::mouseClick(Control<TBoton_Forma>(Boton), Qt::LeftButton);
+}
+
 TContestador::TContestador() {
     connect(&Reloj, &QTimer::timeout, this, [this] { Revisar(); });
     Reloj.start(5);

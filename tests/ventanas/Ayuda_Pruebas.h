@@ -1,10 +1,21 @@
 #pragma once
 
+#include "Boton_Forma.h"
+#include "Unidad_Acerca.h"
+#include "Unidad_Principal.h"
+
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QString>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +36,47 @@ void Escribir_Fichas(const QString& Carpeta, int Cantidad);
 // Ubica.txt con los nombres de los doce códigos de Escribir_Fichas: "E<a>", "D<a><b>", "M<a><b>".
 void Escribir_Ubica(const QString& Carpeta);
 std::string Bytes_De(const QString& Ruta);
+
+// Si algún punto de Imagen es de ese color.
+bool Hay_Color(const QImage& Imagen, QRgb Color);
+
+// Las pistas de los siete botones de la columna, de arriba abajo.
+extern const char* const Pistas_Columna[7];
+
+// Una carpeta de datos propia (vacía: cada prueba escribe lo suyo) y la ventana principal sobre
+// ella, con la ventana "Acerca de" como las crea la entrada del programa.
+class TConsulta_Prueba {
+public:
+    // Subcarpeta, si se da, empieza por "/" y es la carpeta de datos dentro de la temporal.
+    explicit TConsulta_Prueba(const QString& Subcarpeta = QString());
+
+    QString Ruta_De(const QString& Nombre) const { return Ruta + QLatin1Char('/') + Nombre; }
+
+    // Crea y muestra la ventana; vuelve cuando la ventana está activa.
+    bool Abrir();
+    // Abre y espera a que el arranque haya escrito el contador.
+    bool Arrancar();
+
+    template <typename T> T* Control(const char* Nombre) const {
+        T* Encontrado = Forma->findChild<T*>(QLatin1String(Nombre));
+        if (Encontrado == nullptr) {
+            qFatal("No existe el control %s", Nombre);
+        }
+        return Encontrado;
+    }
+
+    QTableView* Rejilla() const;
+    QAbstractItemModel* Modelo() const;
+    QString Contador() const;
+    // Texto de la celda en la numeración de la rejilla: la fila 1 es la primera del cuerpo.
+    QString Celda(int Fila, int Columna) const;
+    void Clic(const char* Boton) const;
+
+    QTemporaryDir Carpeta;
+    QString Ruta;
+    std::unique_ptr<TForma_Principal> Forma;
+    std::unique_ptr<TForma_Acerca> Acerca;
+};
 
 // Lo que mostraba un cuadro de mensaje cuando se contestó.
 struct TCuadro_Visto {

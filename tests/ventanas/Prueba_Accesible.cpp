@@ -13,14 +13,6 @@
 
 namespace {
 
-const char* const Pistas[] = {"Ir a la primera cédula de la Base de Datos",
-                              "Retroceder una Página",
-                              "Retroceder una Cédula",
-                              "Avanzar una Cédula",
-                              "Avanzar una Página",
-                              "Ir a la última cédula de la Base de Datos",
-                              "Cerrar esta Aplicación"};
-
 // La ventana principal arrancada sobre 2000 fichas.
 class TConsulta {
 public:
@@ -109,7 +101,7 @@ private slots:
         QTest::addColumn<QString>("Pista");
         for (int I = 0; I < 7; ++I) {
             const QString Boton = QStringLiteral("fcButtonGroup2fcShapeBtn%1").arg(I + 1);
-            QTest::newRow(qPrintable(Boton)) << Boton << QString::fromUtf8(Pistas[I]);
+            QTest::newRow(qPrintable(Boton)) << Boton << QString::fromUtf8(Pistas_Columna[I]);
         }
     }
 

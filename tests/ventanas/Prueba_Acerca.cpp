@@ -60,17 +60,6 @@ public:
     std::unique_ptr<TForma_Acerca> Acerca;
 };
 
-bool Hay_Color(const QImage& Imagen, QRgb Color) {
-    for (int Y = 0; Y < Imagen.height(); ++Y) {
-        for (int X = 0; X < Imagen.width(); ++X) {
-            if (Imagen.pixel(X, Y) == Color) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 const char* const Campos[] = {"StaticText1",  "Muestra1", "Muestra2", "MyMailAddress",
                               "MyWebAddress", "Muestra4", "Muestra5", "Muestra6"};
 // Los que se rellenan en cada activación ("Versión:" queda siempre vacío).

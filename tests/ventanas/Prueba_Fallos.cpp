@@ -1,6 +1,6 @@
 // Datos que no se pueden leer: el cuadro de error del arranque, la ventana que sigue abierta y
 // las órdenes que después fallan sin cambiar nada.
-#include "Consulta_Prueba.h"
+#include "Ayuda_Pruebas.h"
 
 #include <QFile>
 #include <QLineEdit>

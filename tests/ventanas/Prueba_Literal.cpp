@@ -1,6 +1,6 @@
 // Nada se interpreta: las marcas de Ubica.txt, de la carpeta de datos y de la caja de búsqueda
 // se ven tal cual, en la rejilla, en el cuadro de mensaje y en el de error.
-#include "Consulta_Prueba.h"
+#include "Ayuda_Pruebas.h"
 
 #include <QFile>
 #include <QFontMetrics>

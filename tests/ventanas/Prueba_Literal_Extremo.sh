@@ -9,6 +9,8 @@
 # Con ENVOLTORIO (una orden y sus opciones separadas por blancos, p. ej. valgrind) el programa
 # corre dentro de ella en lugar de strace, y las ejecuciones no se miran.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../comun/Pantalla_Virtual.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/Pantalla_Virtual.sh"
 
 programa=$1
 generador=$2
@@ -18,46 +20,11 @@ read -r -a envoltorio <<<"${ENVOLTORIO:-}"
 web=https://consultacedulas.example.org
 correo=mailto:consultacedulas@example.org
 
-trabajo=$(mktemp -d)
-xvfb=""
-consulta=""
-# El programa corre en su propio grupo de procesos (con strace, si lo hay): se acaba entero.
-limpiar() {
-    if [[ -n $consulta ]]; then
-        kill -- "-$consulta" 2>/dev/null || true
-    fi
-    if [[ -n $xvfb ]]; then
-        kill "$xvfb" 2>/dev/null || true
-    fi
-    for pid in $consulta $xvfb; do
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$trabajo"
-}
-trap limpiar EXIT
-
-fallo() {
-    echo "FALLO: $*" >&2
-    [[ -f $trabajo/programa.log ]] && cat "$trabajo/programa.log" >&2
-    exit 1
-}
-
-# Repite la orden hasta que se cumpla, como mucho Segundos.
-esperar() {
-    local segundos=$1
-    shift
-    local fin=$((SECONDS + segundos))
-    until "$@"; do
-        ((SECONDS < fin)) || return 1
-        sleep 0.2
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$trabajo/pantalla" \
-    >"$trabajo/xvfb.log" 2>&1 &
-xvfb=$!
-esperar 10 test -s "$trabajo/pantalla" || fallo "Xvfb no arrancó: $(cat "$trabajo/xvfb.log")"
-export DISPLAY=":$(head -n1 "$trabajo/pantalla")"
+# El programa corre en su propio grupo de procesos (con strace, si lo hay): al salir se acaba
+# entero.
+Abrir_Trabajo
+registro_fallo=$trabajo/programa.log
+Arrancar_Pantalla 1024x768
 
 # El xdg-open falso solo usa órdenes internas: nada que anote strace aparte de él mismo.
 mkdir "$trabajo/escritorio"
@@ -69,73 +36,54 @@ chmod +x "$trabajo/escritorio/xdg-open"
 
 # La "ñ" de "año" va en Latin-1: un nombre que no es UTF-8.
 carpeta="$trabajo/datos con blancos, ñandú, "$'a\xf1o'" <b>x<i>y & 'c' \"d\""
-mkdir "$carpeta"
-cp "$programa" "$carpeta/ConsultaCedulas"
-"$generador" --fichas 200000 --lineas 300 "$carpeta" >/dev/null
+Preparar_Carpeta "$carpeta" "$programa" "$generador" --fichas 200000 --lineas 300
 if ((${#envoltorio[@]} == 0)); then
     envoltorio=(strace -ff -qq -s 4096 -e trace=execve -e signal=none -o "$trabajo/ejecucion")
     mirar_ejecuciones=1
 fi
 # Sin bus de sesión: el que busca la plataforma xcb no hace falta y lanzaría sus propios
 # procesos.
-PATH="$trabajo/escritorio:$PATH" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb \
-    setsid "${envoltorio[@]}" "$carpeta/ConsultaCedulas" >"$trabajo/programa.log" 2>&1 &
-consulta=$!
+PATH="$trabajo/escritorio:$PATH" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    Arrancar_Programa setsid "${envoltorio[@]}" "$carpeta/ConsultaCedulas"
 
-ventana=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vuvudor del referendo') ||
-    fallo "no apareció la ventana principal"
-ventana=${ventana%%$'\n'*}
-eval "$(xdotool getwindowgeometry --shell "$ventana")"
-
-# Una zona de la ventana, ANCHOxALTO desde X+Y, en una captura nueva.
-zona() {
-    import -window root "$trabajo/pantalla.png"
-    convert "$trabajo/pantalla.png" -crop "$2+$((X + ${3%%+*}))+$((Y + ${3#*+}))" +repage \
-        "$trabajo/$1.png"
-}
-amarillo() { convert "$trabajo/$1.png" txt:- | grep -ci '#FFFF00' || true; }
-contador_escrito() {
-    zona contador 159x19 161+9
-    (($(amarillo contador) > 0))
-}
-esperar 60 contador_escrito || fallo "el arranque no escribió el contador en la carpeta $carpeta"
-zona rejilla_inicio 600x411 6+47
+Esperar_Principal 60 || Fallo "no apareció la ventana principal"
+Esperar 60 Contador_Escrito pantalla 159x19+161+9 ||
+    Fallo "el arranque no escribió el contador en la carpeta $carpeta"
+Capturar pantalla
+Recortar pantalla 600x411+6+47 rejilla_inicio
 
 # "Avanzar una Página" (fcButtonGroup2fcShapeBtn5) cambia la rejilla.
 xdotool mousemove --window "$ventana" 630 303 click 1
 pagina_cambiada() {
-    zona rejilla_avance 600x411 6+47
+    Capturar pantalla
+    Recortar pantalla 600x411+6+47 rejilla_avance
     ! cmp -s <(convert "$trabajo/rejilla_inicio.png" rgb:-) \
         <(convert "$trabajo/rejilla_avance.png" rgb:-)
 }
-esperar 30 pagina_cambiada || fallo "la página no cambió tras 'Avanzar una Página'"
+Esperar 30 pagina_cambiada || Fallo "la página no cambió tras 'Avanzar una Página'"
 
 # "Acerca..." (fcShapeBtn4) y, en la ventana "Acerca de", los enlaces web y de correo.
 xdotool mousemove --window "$ventana" 600 20 click 1
-acerca=$(timeout 30 xdotool search --sync --onlyvisible --name '^Rorividod Zevezivedi 2003') ||
-    fallo "no apareció la ventana 'Acerca de'"
-acerca=${acerca%%$'\n'*}
+acerca=$(Esperar_Ventana 30 '^Rorividod Zevezivedi 2003') ||
+    Fallo "no apareció la ventana 'Acerca de'"
 xdotool mousemove --window "$acerca" 417 232 click 1
-esperar 30 grep -qxF -- "$web" "$trabajo/pedidas" 2>/dev/null ||
-    fallo "el enlace web no llegó al escritorio"
+Esperar 30 grep -qxF -- "$web" "$trabajo/pedidas" 2>/dev/null ||
+    Fallo "el enlace web no llegó al escritorio"
 xdotool mousemove --window "$acerca" 417 212 click 1
-esperar 30 grep -qxF -- "$correo" "$trabajo/pedidas" ||
-    fallo "el enlace de correo no llegó al escritorio"
+Esperar 30 grep -qxF -- "$correo" "$trabajo/pedidas" ||
+    Fallo "el enlace de correo no llegó al escritorio"
 esperado=$(printf '%s\n' "$trabajo/escritorio/xdg-open" "$web" -- \
     "$trabajo/escritorio/xdg-open" "$correo" --)
 [[ $(cat "$trabajo/pedidas") == "$esperado" ]] ||
-    fallo "el escritorio recibió otra cosa: $(cat "$trabajo/pedidas")"
+    Fallo "el escritorio recibió otra cosa: $(cat "$trabajo/pedidas")"
 
 # "Cerrar" vuelve a la principal; la puerta (fcButtonGroup2fcShapeBtn7) acaba el programa.
 xdotool mousemove --window "$acerca" 100 276 click 1
-esperar 30 bash -c "! xdotool search --onlyvisible --name '^Rorividod' >/dev/null" ||
-    fallo "'Cerrar' no cerró la ventana 'Acerca de'"
+Esperar 30 bash -c "! xdotool search --onlyvisible --name '^Rorividod' >/dev/null" ||
+    Fallo "'Cerrar' no cerró la ventana 'Acerca de'"
 xdotool mousemove --window "$ventana" 630 419 click 1
-esperar 60 bash -c "! kill -0 $consulta 2>/dev/null" || fallo "el programa no terminó al cerrar"
-estado=0
-wait "$consulta" || estado=$?
-consulta=""
-((estado == 0)) || fallo "el programa terminó con estado $estado"
+Esperar_Fin 60 || Fallo "el programa no terminó al cerrar"
+((estado == 0)) || Fallo "el programa terminó con estado $estado"
 
 # Lo único que el programa ejecutó (strace deja un archivo por proceso) fue el xdg-open falso,
 # con la dirección por único argumento.
@@ -144,22 +92,18 @@ if [[ -n ${mirar_ejecuciones:-} ]]; then
         sed 's/^execve(\(.*\), 0x.*$/\1/' | sort)
     xdg="$trabajo/escritorio/xdg-open"
     esperado=$(printf '"%s", ["%s", "%s"]\n' "$xdg" "$xdg" "$web" "$xdg" "$xdg" "$correo" | sort)
-    [[ $ejecutados == "$esperado" ]] || fallo "el programa ejecutó: $ejecutados"
+    [[ $ejecutados == "$esperado" ]] || Fallo "el programa ejecutó: $ejecutados"
 fi
 # Sin Todo.dat: el aviso lleva el título de la aplicación, y al aceptarlo el programa acaba.
 rm "$carpeta/Todo.dat"
 if [[ -n ${mirar_ejecuciones:-} ]]; then
     envoltorio=()
 fi
-DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb \
-    setsid "${envoltorio[@]}" "$carpeta/ConsultaCedulas" >"$trabajo/programa.log" 2>&1 &
-consulta=$!
-aviso=$(timeout 60 xdotool search --sync --onlyvisible --name '^Consultacedulas$') ||
-    fallo "no apareció el aviso de Todo.dat que falta con el título de la aplicación"
-xdotool windowfocus --sync "${aviso%%$'\n'*}" key Return
-esperar 60 bash -c "! kill -0 $consulta 2>/dev/null" || fallo "el programa no terminó tras el aviso"
-estado=0
-wait "$consulta" || estado=$?
-consulta=""
-((estado == 0)) || fallo "el programa terminó con estado $estado tras el aviso"
+DBUS_SESSION_BUS_ADDRESS=disabled: \
+    Arrancar_Programa setsid "${envoltorio[@]}" "$carpeta/ConsultaCedulas"
+aviso=$(Esperar_Ventana 60 '^Consultacedulas$') ||
+    Fallo "no apareció el aviso de Todo.dat que falta con el título de la aplicación"
+xdotool windowfocus --sync "$aviso" key Return
+Esperar_Fin 60 || Fallo "el programa no terminó tras el aviso"
+((estado == 0)) || Fallo "el programa terminó con estado $estado tras el aviso"
 echo "Enlaces pedidos al escritorio sin intérprete de órdenes: $web, $correo"

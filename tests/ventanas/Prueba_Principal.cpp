@@ -27,68 +27,20 @@ const char* const Botones_Columna[] = {"fcButtonGroup2fcShapeBtn1", "fcButtonGro
                                        "fcButtonGroup2fcShapeBtn5", "fcButtonGroup2fcShapeBtn6",
                                        "fcButtonGroup2fcShapeBtn7"};
 
-// Una carpeta de datos de prueba y la ventana principal sobre ella.
-class TConsulta {
+// Una carpeta de datos con Fichas_Prueba fichas (y Ubica.txt si Con_Ubica) y la ventana
+// principal sobre ella.
+class TConsulta : public TConsulta_Prueba {
 public:
-    explicit TConsulta(bool Con_Ubica = true, const QString& Subcarpeta = QString()) {
-        Ruta = Carpeta.path() + Subcarpeta;
-        QDir().mkpath(Ruta);
+    explicit TConsulta(bool Con_Ubica = true, const QString& Subcarpeta = QString())
+        : TConsulta_Prueba(Subcarpeta) {
         Escribir_Fichas(Ruta, Fichas_Prueba);
         if (Con_Ubica) {
             Escribir_Ubica(Ruta);
         }
     }
 
-    // Crea y muestra la ventana; vuelve cuando la ventana está activa.
-    bool Abrir() {
-        Forma = std::make_unique<TForma_Principal>(Bytes_De(Ruta), ".");
-        Acerca = std::make_unique<TForma_Acerca>(Forma.get());
-        Forma->Poner_Forma_Acerca(Acerca.get());
-        Forma->show();
-        return QTest::qWaitForWindowActive(Forma.get());
-    }
-
-    // Abre y espera a que el arranque haya escrito el contador.
-    bool Arrancar() {
-        return Abrir() && QTest::qWaitFor([this] { return !Contador().isEmpty(); });
-    }
-
-    template <typename T> T* Control(const char* Nombre) const {
-        T* Encontrado = Forma->findChild<T*>(QLatin1String(Nombre));
-        if (Encontrado == nullptr) {
-            qFatal("No existe el control %s", Nombre);
-        }
-        return Encontrado;
-    }
-
-    QTableView* Rejilla() const { return Control<QTableView>("AdvStringGrid1"); }
-    QAbstractItemModel* Modelo() const { return Rejilla()->model(); }
-    QString Contador() const { return Control<QLabel>("StaticText8")->text(); }
-    // Texto de la celda en la numeración de la rejilla: la fila 1 es la primera del cuerpo.
-    QString Celda(int Fila, int Columna) const {
-        return Modelo()->index(Fila - 1, Columna).data().toString();
-    }
-    void Clic(const char* Boton) const {
-        QTest::mouseClick(Control<TBoton_Forma>(Boton), Qt::LeftButton);
-    }
-    QString Ruta_Fichas() const { return Ruta + QStringLiteral("/Todo.dat"); }
-
-    QTemporaryDir Carpeta;
-    QString Ruta;
-    std::unique_ptr<TForma_Principal> Forma;
-    std::unique_ptr<TForma_Acerca> Acerca;
+    QString Ruta_Fichas() const { return Ruta_De(QStringLiteral("Todo.dat")); }
 };
-
-bool Hay_Color(const QImage& Imagen, QRgb Color) {
-    for (int Y = 0; Y < Imagen.height(); ++Y) {
-        for (int X = 0; X < Imagen.width(); ++X) {
-            if (Imagen.pixel(X, Y) == Color) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 bool Fichas_Abiertas(const QString& Ruta) {
     const QString Canonica = QFileInfo(Ruta).canonicalFilePath();
@@ -279,15 +231,9 @@ private slots:
                                 << "";
         QTest::newRow("Acerca") << "fcShapeBtn4"
                                 << "";
-        const char* const Pistas[] = {"Ir a la primera cédula de la Base de Datos",
-                                      "Retroceder una Página",
-                                      "Retroceder una Cédula",
-                                      "Avanzar una Cédula",
-                                      "Avanzar una Página",
-                                      "Ir a la última cédula de la Base de Datos",
-                                      "Cerrar esta Aplicación"};
         for (int I = 0; I < 7; ++I) {
-            QTest::newRow(Botones_Columna[I]) << Botones_Columna[I] << QString::fromUtf8(Pistas[I]);
+            QTest::newRow(Botones_Columna[I])
+                << Botones_Columna[I] << QString::fromUtf8(Pistas_Columna[I]);
         }
     }
 

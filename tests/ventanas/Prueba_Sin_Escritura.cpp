@@ -1,6 +1,6 @@
 // Una consulta entera no escribe nada: Todo.dat y Ubica.txt quedan con los mismos bytes y las
 // mismas fechas, la carpeta sin archivos nuevos, y Todo.dat se abre solo para lectura.
-#include "Consulta_Prueba.h"
+#include "Ayuda_Pruebas.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Carpeta propia del proceso dentro de la carpeta temporal del sistema, borrada con todo su
-// contenido al terminar el proceso. Cada entrada reescribe en ella sus archivos.
+// Carpeta nueva y vacía dentro de la carpeta temporal del sistema (TMPDIR o /tmp); se borra con
+// todo su contenido al destruirse.
 class TCarpeta_Temporal {
 public:
     TCarpeta_Temporal();
@@ -12,7 +12,10 @@ public:
     TCarpeta_Temporal(const TCarpeta_Temporal&) = delete;
     TCarpeta_Temporal& operator=(const TCarpeta_Temporal&) = delete;
 
+    // Sin "/" al final.
     const std::string& Ruta() const noexcept { return Carpeta; }
+    // Ruta de Nombre dentro de la carpeta.
+    std::string Ruta(const std::string& Nombre) const { return Carpeta + "/" + Nombre; }
     // Crea o reescribe el archivo Nombre con Contenido y devuelve su ruta.
     std::string Escribir(const std::string& Nombre, std::string_view Contenido) const;
     // Borra el archivo Nombre si existe.
@@ -21,6 +24,3 @@ public:
 private:
     std::string Carpeta;
 };
-
-// La carpeta del proceso, creada en el primer uso.
-const TCarpeta_Temporal& Carpeta_Del_Proceso();

@@ -2,8 +2,11 @@
 
 #include "Operaciones_Ventana.h"
 
-// Una ventana que no hace nada: lo que se mide es solo el trabajo de la navegación.
-// Paso es lo que devuelve la caja de incremento, para llevar la página adonde se quiera.
+#include <cstdint>
+#include <string>
+
+// Una ventana de 22 filas que no muestra ni guarda nada: lo que cuenta es solo el trabajo de la
+// navegación. Paso y Busqueda son lo que devuelven la caja de incremento y la de búsqueda.
 class TVentana_Nula final : public TOperaciones_Ventana {
 public:
     int Filas_Rejilla() const override { return 22; }
@@ -15,10 +18,11 @@ public:
     void Negrita_Celda(int, int, bool) override {}
     void Texto_Contador(const std::string&) override {}
     std::int32_t Paso_Pagina() const override { return Paso; }
-    std::string Texto_Busqueda() const override { return {}; }
+    std::string Texto_Busqueda() const override { return Busqueda; }
     void Enfocar_Busqueda() override {}
     void Mensaje(const std::string&) override {}
     void Terminar() override {}
 
     std::int32_t Paso = 20;
+    std::string Busqueda;
 };
