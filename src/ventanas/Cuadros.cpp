@@ -1,12 +1,11 @@
 #include "Cuadros.h"
 
+#include "Aspecto.h"
 #include "Ejecutable.h"
 #include "Guardia.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QShowEvent>
 #include <filesystem>
 
@@ -23,18 +22,7 @@ public:
 protected:
     void showEvent(QShowEvent* Evento) override {
         QMessageBox::showEvent(Evento);
-        Guardar(this, [this] { Centrar(); });
-    }
-
-private:
-    void Centrar() {
-        const QScreen* Pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (Pantalla == nullptr) {
-            return;
-        }
-        QRect Marco = frameGeometry();
-        Marco.moveCenter(Pantalla->availableGeometry().center());
-        move(Marco.topLeft());
+        Guardar(this, [this] { Centrar_En_Pantalla(*this); });
     }
 };
 

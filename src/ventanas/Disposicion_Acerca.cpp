@@ -1,9 +1,9 @@
 // Construcción y colocación de los controles de la ventana "Acerca de": la columna de la
 // imagen a la izquierda y la de los textos a la derecha, con distribuciones para que sigan al
 // tamaño de la ventana; los datos de contacto en lugares fijos.
+#include "Aspecto.h"
 #include "Boton_Forma.h"
 #include "Etiqueta_Enlace.h"
-#include "Fuentes.h"
 #include "Panel.h"
 #include "Texto_Estatico.h"
 #include "Textos_Acerca.h"
@@ -13,15 +13,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
 
-// El marco que se supone alrededor, como en la principal: 4 píxeles por lado y 24 de título.
-constexpr int Ancho_Cliente = 576 - 8;
-constexpr int Alto_Cliente = 344 - 28;
+constexpr QSize Tamano_Exterior(576, 344);
 
 constexpr int Ancho_Columna_Imagen = 201;
 constexpr int Borde_Columna_Imagen = 10;
@@ -42,7 +39,6 @@ constexpr int Alto_Campo = 17;
 constexpr int Separacion_Rotulo = 2;
 
 const QColor Celeste(166, 202, 240);
-const QColor Granate(128, 0, 0);
 
 QPixmap Dibujar_Imagen(const QString& Recurso, qreal Escala) {
     QSvgRenderer Dibujo(Recurso);
@@ -84,7 +80,7 @@ void TForma_Acerca::Crear_Controles() {
     Ventana->addWidget(Panel_Acerca_Izq);
     Ventana->addWidget(Bevel1);
     Ventana->addWidget(Panel_Acerca_Der, 1);
-    resize(Ancho_Cliente, Alto_Cliente);
+    resize(Tamano_Cliente(Tamano_Exterior));
 }
 
 void TForma_Acerca::Crear_Columna_Imagen() {
@@ -208,14 +204,4 @@ TEtiqueta_Enlace* TForma_Acerca::Enlace(TPanel*& Marco, const QString& Nombre_Ma
     Etiqueta->Poner_Colores(Granate, Qt::white);
     Etiqueta->setGeometry(Marco->contentsRect());
     return Etiqueta;
-}
-
-void TForma_Acerca::Centrar_En_Pantalla() {
-    const QScreen* Pantalla = screen();
-    if (Pantalla == nullptr) {
-        return;
-    }
-    QRect Marco = frameGeometry();
-    Marco.moveCenter(Pantalla->availableGeometry().center());
-    move(Marco.topLeft());
 }

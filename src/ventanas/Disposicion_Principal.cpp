@@ -1,8 +1,8 @@
 // Construcción y colocación de los controles de la ventana principal: la barra superior en
 // lugares fijos, el cuerpo con distribuciones para que la rejilla siga al tamaño de la ventana.
+#include "Aspecto.h"
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
-#include "Fuentes.h"
 #include "Grupo_Botones.h"
 #include "Panel.h"
 #include "Rejilla.h"
@@ -19,14 +19,12 @@
 
 namespace {
 
-constexpr int Ancho_Cliente = 652;
-constexpr int Alto_Cliente = 464;
+constexpr QSize Tamano_Exterior(660, 492);
 constexpr int Alto_Barra = 41;
 constexpr int Ancho_Barra = 641;
 constexpr int Borde_Cuerpo = 2;
 constexpr int Borde_Rejilla = 4;
 
-const QColor Granate(128, 0, 0);
 const QColor Amarillo(255, 255, 0);
 
 } // namespace
@@ -52,8 +50,8 @@ void TForma_Principal::Crear_Controles() {
     Crear_Cuerpo(TabSheet3);
     Hoja->addWidget(fcPanel2);
     Hoja->addWidget(fcPanel3, 1);
-    resize(Ancho_Cliente, Alto_Cliente);
-    Centrar_En_Pantalla();
+    resize(Tamano_Cliente(Tamano_Exterior));
+    Centrar_Cliente();
 }
 
 void TForma_Principal::Crear_Barra(QWidget* Pagina) {
@@ -167,7 +165,8 @@ void TForma_Principal::Conectar_Raton(TBoton_Forma* Boton) {
     connect(Boton, &TBoton_Forma::Raton_Sale, this, [this, Boton] { MouseLeave(Boton); });
 }
 
-void TForma_Principal::Centrar_En_Pantalla() {
+// Antes de mostrarse aún no tiene marco: se centra el área de cliente.
+void TForma_Principal::Centrar_Cliente() {
     const QScreen* Pantalla = screen();
     if (Pantalla == nullptr) {
         return;

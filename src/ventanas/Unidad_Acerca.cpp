@@ -1,5 +1,6 @@
 #include "Unidad_Acerca.h"
 
+#include "Aspecto.h"
 #include "Boton_Forma.h"
 #include "Etiqueta_Enlace.h"
 #include "Guardia.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-const QColor Color_Encima(56, 176, 222);
-const QColor Granate(128, 0, 0);
 const QColor Azul(0, 0, 255);
 
 // Pide al escritorio que abra la dirección, sin intérprete de órdenes. Una dirección que no
@@ -55,7 +54,7 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
     if (Evento->spontaneous()) {
         return;
     }
-    Guardar(this, [this] { Centrar_En_Pantalla(); });
+    Guardar(this, [this] { Centrar_En_Pantalla(*this); });
     FormActivate();
 }
 

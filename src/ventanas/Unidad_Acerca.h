@@ -44,7 +44,6 @@ private:
     TTexto_Estatico* Campo(const QString& Nombre, const QString& Accesible, int Arriba);
     TEtiqueta_Enlace* Enlace(TPanel*& Marco, const QString& Nombre_Marco, const QString& Nombre,
                              const QString& Accesible, int Arriba);
-    void Centrar_En_Pantalla();
 
     TPanel* Panel_Acerca_Izq = nullptr;
     TPanel* fcPanel2 = nullptr;

@@ -1,5 +1,6 @@
 #include "Unidad_Principal.h"
 
+#include "Aspecto.h"
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
 #include "Cuadros.h"
@@ -17,8 +18,6 @@ namespace {
 
 // Sin gestor de ventanas no llega la activación: el arranque corre entonces tras este plazo.
 constexpr int Espera_Arranque_Ms = 400;
-
-const QColor Color_Encima(56, 176, 222);
 
 Qt::Alignment Alineacion_Qt(TAlineacion Alineacion) {
     switch (Alineacion) {

@@ -81,7 +81,7 @@ private:
     void Crear_Columna(QWidget* Cuerpo);
     TBoton_Forma* Boton_Barra(const QString& Nombre, const QString& Titulo, const QRect& Lugar);
     void Conectar_Raton(TBoton_Forma* Boton);
-    void Centrar_En_Pantalla();
+    void Centrar_Cliente();
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
