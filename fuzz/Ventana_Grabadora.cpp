@@ -17,7 +17,7 @@ void TVentana_Grabadora::Ancho_Columna(int Columna, int Ancho) {
     Vista.Anchos[Columna] = Ancho;
 }
 
-void TVentana_Grabadora::Texto_Celda(int Columna, int Fila, const std::string& Texto) {
+void TVentana_Grabadora::Texto_Celda(int Columna, int Fila, std::string_view Texto) {
     Celda(Columna, Fila).Texto = Texto;
 }
 

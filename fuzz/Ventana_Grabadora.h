@@ -43,11 +43,11 @@ public:
     int Filas_Rejilla() const override { return Filas_Rejilla_Principal; }
     void Limpiar_Filas(int Desde, int Hasta) override;
     void Ancho_Columna(int Columna, int Ancho) override;
-    void Texto_Celda(int Columna, int Fila, const std::string& Texto) override;
+    void Texto_Celda(int Columna, int Fila, std::string_view Texto) override;
     void Alineacion_Celda(int Columna, int Fila, TAlineacion Alineacion) override;
     void Color_Celda(int Columna, int Fila, TColor Color) override;
     void Negrita_Celda(int Columna, int Fila, bool Negrita) override;
-    void Texto_Contador(const std::string& Texto) override { Vista.Contador = Texto; }
+    void Texto_Contador(std::string_view Texto) override { Vista.Contador = Texto; }
     std::int32_t Paso_Pagina() const override { return Paso; }
     std::string Texto_Busqueda() const override { return Busqueda; }
     void Enfocar_Busqueda() override { ++Vista.Enfoques; }

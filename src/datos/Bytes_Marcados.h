@@ -41,4 +41,30 @@ inline std::uint64_t Sin_Primera(std::uint64_t Marcas) {
     }
 }
 
+// Una palabra de 32 o 64 bits con el primer byte de memoria en los bits bajos: en una máquina
+// que los guarda al revés se les da la vuelta.
+template <typename TPalabra> TPalabra En_Orden_Ascendente(TPalabra Palabra) {
+    static_assert(sizeof(TPalabra) == 4 || sizeof(TPalabra) == 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        return Palabra;
+    } else if constexpr (sizeof(TPalabra) == 8) {
+        return __builtin_bswap64(Palabra);
+    } else {
+        return __builtin_bswap32(Palabra);
+    }
+}
+
+// Carga una palabra de memoria como número, con el primer byte en los bits bajos.
+template <typename TPalabra> TPalabra Cargar_Ascendente(const char* Bytes) {
+    TPalabra Palabra;
+    std::memcpy(&Palabra, Bytes, sizeof Palabra);
+    return En_Orden_Ascendente(Palabra);
+}
+
+// Lo contrario: guarda los bits bajos de Palabra en el primer byte.
+template <typename TPalabra> void Guardar_Ascendente(char* Salida, TPalabra Palabra) {
+    Palabra = En_Orden_Ascendente(Palabra);
+    std::memcpy(Salida, &Palabra, sizeof Palabra);
+}
+
 } // namespace Bytes_Marcados

@@ -1,5 +1,7 @@
 #include "Ficha.h"
 
+#include <cstring>
+
 TFicha Decodificar_Ficha(const unsigned char* Bytes) {
     TFicha Ficha;
     Ficha.Codigo = {Bytes[0], Bytes[1], Bytes[2]};
@@ -13,25 +15,46 @@ TFicha Decodificar_Ficha(const unsigned char* Bytes) {
 }
 
 std::string Codigo_Texto(const TFicha& Ficha) {
-    std::string Texto;
-    Codigo_Texto(Ficha, Texto);
-    return Texto;
+    return std::string(TTexto_Codigo(Ficha).Vista());
 }
 
-// Se escribe entero en un búfer propio (como mucho "255-255-255") y se añade de una vez.
-void Codigo_Texto(const TFicha& Ficha, std::string& Destino) {
-    char Texto[11];
-    char* Fin = Texto;
-    for (std::size_t Parte = 0; Parte < Ficha.Codigo.size(); ++Parte) {
-        if (Parte > 0) {
-            *Fin++ = '-';
-        }
-        const unsigned Byte = Ficha.Codigo[Parte];
+namespace {
+
+// Cada byte de un código en decimal con al menos dos cifras, y cuántas son.
+struct TParte_Codigo {
+    std::array<char, 3> Cifras;
+    std::uint8_t Longitud;
+};
+
+constexpr std::array<TParte_Codigo, 256> Partes_Codigo = [] {
+    std::array<TParte_Codigo, 256> Partes{};
+    for (int Byte = 0; Byte < 256; ++Byte) {
+        TParte_Codigo& Parte = Partes[Byte];
         if (Byte >= 100) {
-            *Fin++ = static_cast<char>('0' + Byte / 100);
+            Parte.Cifras[Parte.Longitud++] = static_cast<char>('0' + Byte / 100);
         }
-        *Fin++ = static_cast<char>('0' + Byte / 10 % 10);
-        *Fin++ = static_cast<char>('0' + Byte % 10);
+        Parte.Cifras[Parte.Longitud++] = static_cast<char>('0' + Byte / 10 % 10);
+        Parte.Cifras[Parte.Longitud++] = static_cast<char>('0' + Byte % 10);
     }
-    Destino.append(Texto, Fin);
+    return Partes;
+}();
+
+// Copia los cuatro bytes de la parte (lo que sobra lo pisa lo siguiente) y avanza.
+char* Escribir_Parte(char* Salida, std::uint8_t Byte) {
+    const TParte_Codigo& Parte = Partes_Codigo[Byte];
+    std::memcpy(Salida, &Parte, sizeof Parte);
+    return Salida + Parte.Longitud;
+}
+
+} // namespace
+
+// Cada parte se escribe en su sitio, sin copias: leer de golpe bytes recién escritos sueltos
+// detiene al procesador.
+TTexto_Codigo::TTexto_Codigo(const TFicha& Ficha) {
+    char* Fin = Escribir_Parte(Letras.data(), Ficha.Codigo[0]);
+    *Fin++ = '-';
+    Fin = Escribir_Parte(Fin, Ficha.Codigo[1]);
+    *Fin++ = '-';
+    Fin = Escribir_Parte(Fin, Ficha.Codigo[2]);
+    Longitud = static_cast<std::size_t>(Fin - Letras.data());
 }

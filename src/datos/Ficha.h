@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Un registro de Todo.dat: 3 bytes de código geográfico, 1 reservado y el número de cédula
 // (32 bits con signo, little-endian).
@@ -19,5 +20,17 @@ TFicha Decodificar_Ficha(const unsigned char* Bytes);
 
 // "01-02-03": cada byte del código en decimal, con al menos dos cifras, unidos por "-".
 std::string Codigo_Texto(const TFicha& Ficha);
-// Lo mismo, añadido al final de Destino.
-void Codigo_Texto(const TFicha& Ficha, std::string& Destino);
+
+// El mismo texto guardado en la propia variable, sin pedir memoria: como mucho "255-255-255".
+class TTexto_Codigo {
+public:
+    TTexto_Codigo() = default;
+    explicit TTexto_Codigo(const TFicha& Ficha);
+
+    std::string_view Vista() const { return {Letras.data(), Longitud}; }
+
+private:
+    // Once letras y una de holgura para la última parte, que se escribe de cuatro en cuatro.
+    std::array<char, 12> Letras{};
+    std::size_t Longitud = 0;
+};

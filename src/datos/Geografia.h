@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Bufer.h"
+#include "Ficha.h"
 #include "Paginas_Grandes.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -49,6 +51,9 @@ public:
     // fallos de caché de unas búsquedas se solapan con los de las otras.
     void Buscar_Varias(std::span<const std::string_view> Codigos,
                        std::span<TUbicacion> Salida) const;
+    // Lo mismo para los códigos de unas fichas sin pasar por su texto: Salida[i] es la ubicación
+    // de Codigo_Texto(Fichas[i]).
+    void Buscar_Varias(std::span<const TFicha> Fichas, std::span<TUbicacion> Salida) const;
     void Liberar();
 
     bool Cargada() const noexcept { return Geografia_Cargada; }
@@ -76,24 +81,39 @@ private:
     // Crea las entradas de las líneas de Textos a partir de Desde y las indexa.
     void Analizar(std::size_t Desde);
     void Reservar_Entradas(std::string_view Texto);
-    // Añade la entrada de una línea ya partida, con su clave empaquetada.
-    void Anadir_Entrada(TEntrada Entrada);
+    // Crea las entradas de las líneas de Textos entre Desde y Fin, que acaba en LF.
+    void Partir_Lineas(std::size_t Desde, std::size_t Fin);
+    // Crea la entrada de la línea que empieza en Inicio y devuelve dónde empieza la siguiente.
+    // Para las líneas que no se parten con solo mirar sus marcas.
+    std::size_t Partir_Linea(std::size_t Inicio, std::size_t Fin);
+    // Las longitudes del código, el estado, el distrito y el municipio.
+    using TLongitudes = std::array<std::uint32_t, 4>;
+    // Añade la entrada de una línea de Texto (los Textos) ya partida, con su clave empaquetada.
+    void Anadir_Entrada(std::string_view Texto, std::uint32_t Inicio, TLongitudes Longitud);
     // Parte una línea sin el recorrido rápido: quita sus CR en su sitio y busca sus "/". Para
     // las que tienen un CR dentro de un campo y para lo que sigue al último LF.
     void Partir_Linea_Aparte(std::size_t Inicio, std::size_t Fin);
     std::string_view Campo(const TEntrada& Entrada, int Numero) const;
     TUbicacion Nombres(const TEntrada& Entrada) const;
 
-    // Búsqueda de hasta Tanda códigos: primero todas las dispersiones, luego todos los huecos,
-    // luego todas las entradas, anticipando cada paso para todos antes de usarlo.
-    void Buscar_Tanda(std::span<const std::string_view> Codigos,
-                      std::span<TUbicacion> Salida) const;
+    // Busca Total códigos de tanda en tanda. Clave_De(i, Salida[i]) da la clave empaquetada del
+    // código i, o 0 si ya lo buscó de otro modo y dejó su ubicación en Salida[i].
+    template <typename TClave_De>
+    void Buscar_Por_Tandas(std::size_t Total, std::span<TUbicacion> Salida,
+                           TClave_De&& Clave_De) const;
+    // Búsqueda de hasta Tanda claves empaquetadas (las 0 se saltan): primero todas las
+    // dispersiones, luego todos los huecos, luego todas las entradas, anticipando cada paso para
+    // todas antes de usarlo.
+    void Buscar_Tanda(std::span<const std::uint64_t> Claves, std::span<TUbicacion> Salida) const;
     // Una clave que no se puede empaquetar se busca sola, comparando sus bytes.
     TUbicacion Buscar_Sin_Empaquetar(std::string_view Codigo_Texto) const;
 
     // Deja el índice con sitio para Claves claves sin pasar de media ocupación.
     void Preparar_Indice(std::size_t Claves);
-    void Indexar(std::uint32_t Posicion);
+    // Indexa las entradas de la lista desde Primera.
+    void Indexar_Desde(std::size_t Primera);
+    std::uint64_t Dispersion_Entrada(const TEntrada& Entrada) const;
+    void Indexar(std::uint32_t Posicion, std::uint64_t Dispersion);
     // El primer hueco desde Desde que está vacío o lleva Etiqueta.
     std::size_t Candidato(std::size_t Desde, std::uint32_t Etiqueta) const;
     // El hueco que guarda la clave, o el vacío donde iría.

@@ -2,11 +2,15 @@
 
 #include "Bytes_Marcados.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <clocale>
 #include <cstring>
 
 namespace {
+
+constexpr std::uint64_t Bits_Altos = 0x8080808080808080ull;
 
 // Puntos de código de los bytes 0x80 … 0x9F; los cinco sin definir quedan como U+0081 … U+009D.
 constexpr std::array<char32_t, 32> Windows1252_80_9F = {
@@ -60,32 +64,38 @@ char* Escribir_Utf8(char* Salida, char Byte) {
     return Salida + Utf8.Longitud;
 }
 
-// Convierte Texto en Salida, que ha de tener sitio para tres bytes por byte y uno de holgura.
-// Todos los bytes por el mismo camino, sin saltos que dependan de cada uno: en los nombres las
-// letras acentuadas caen en cualquier sitio.
-char* Convertir_Bytes(std::string_view Texto, char* Salida) {
-    for (const char Byte : Texto) {
-        Salida = Escribir_Utf8(Salida, Byte);
-    }
-    return Salida;
+std::uint64_t Leer_Byte(const char* Byte, std::size_t Lugar) {
+    return std::uint64_t{static_cast<unsigned char>(*Byte)} << 8 * Lugar;
 }
 
-// Si ningún byte pasa de 0x7F, mirando ocho a la vez; el último grupo se solapa con el anterior.
-bool Solo_Ascii(std::string_view Texto) {
-    constexpr std::uint64_t Altos = 0x8080808080808080ull;
-    if (Texto.size() < 8) {
-        unsigned Todos = 0;
-        for (const char Letra : Texto) {
-            Todos |= static_cast<unsigned char>(Letra);
-        }
-        return Todos < 0x80;
+// Los Cuantos (1 … 7) bytes de Bytes como número, sin leer más allá de ellos: con dos o tres
+// lecturas que se solapan, cuyos bytes comunes coinciden.
+std::uint64_t Leer_Menos_De_Ocho(const char* Bytes, std::size_t Cuantos) {
+    if (Cuantos >= 4) {
+        return std::uint64_t{Bytes_Marcados::Cargar_Ascendente<std::uint32_t>(Bytes)} |
+               std::uint64_t{Bytes_Marcados::Cargar_Ascendente<std::uint32_t>(Bytes + Cuantos - 4)}
+                   << 8 * (Cuantos - 4);
     }
-    std::uint64_t Todos = 0;
-    for (std::size_t Desde = 0; Desde + 8 < Texto.size(); Desde += 8) {
-        Todos |= Bytes_Marcados::Cargar(Texto.data() + Desde);
+    return Leer_Byte(Bytes, 0) | Leer_Byte(Bytes + Cuantos / 2, Cuantos / 2) |
+           Leer_Byte(Bytes + Cuantos - 1, Cuantos - 1);
+}
+
+// Convierte los Cuantos (hasta ocho) primeros bytes de Grupo, que tiene a cero los demás. Cada
+// tramo ASCII sale con una sola escritura de ocho bytes, cuyo sobrante pisa lo siguiente; solo los
+// bytes altos, pocos en los nombres, pasan por la tabla.
+char* Convertir_Grupo(std::uint64_t Grupo, std::size_t Cuantos, char* Salida) {
+    std::uint64_t Altos = Grupo & Bits_Altos;
+    while (Altos != 0) {
+        const auto Ascii = static_cast<std::size_t>(std::countr_zero(Altos)) / 8;
+        Bytes_Marcados::Guardar_Ascendente(Salida, Grupo);
+        Salida = Escribir_Utf8(Salida + Ascii, static_cast<char>(Grupo >> 8 * Ascii));
+        // En dos desplazamientos: uno de 64 bits no está definido.
+        Grupo = Grupo >> 8 * Ascii >> 8;
+        Altos = Altos >> 8 * Ascii >> 8;
+        Cuantos -= Ascii + 1;
     }
-    Todos |= Bytes_Marcados::Cargar(Texto.data() + Texto.size() - 8);
-    return (Todos & Altos) == 0;
+    Bytes_Marcados::Guardar_Ascendente(Salida, Grupo);
+    return Salida + Cuantos;
 }
 
 // Los grupos de tres cifras, de "000" a "999".
@@ -99,56 +109,95 @@ constexpr std::array<std::array<char, 3>, 1000> Grupos_De_Tres = [] {
     return Grupos;
 }();
 
+// El primer grupo de un número, sin ceros delante: sus cifras al principio y cuántas son.
+struct TGrupo_Inicial {
+    std::array<char, 3> Cifras;
+    std::uint8_t Longitud;
+};
+
+constexpr std::array<TGrupo_Inicial, 1000> Grupos_Iniciales = [] {
+    std::array<TGrupo_Inicial, 1000> Grupos{};
+    for (int Grupo = 0; Grupo < 1000; ++Grupo) {
+        const std::uint8_t Longitud = Grupo >= 100 ? 3 : Grupo >= 10 ? 2 : 1;
+        for (std::uint8_t Cifra = 0; Cifra < Longitud; ++Cifra) {
+            Grupos[Grupo].Cifras[Cifra] = Grupos_De_Tres[Grupo][3 - Longitud + Cifra];
+        }
+        Grupos[Grupo].Longitud = Longitud;
+    }
+    return Grupos;
+}();
+
 } // namespace
 
+// Cada grupo escribe ocho bytes aunque avance menos: tras los tres bytes por byte de entrada
+// hacen falta ocho de holgura.
+std::size_t Espacio_Utf8(std::size_t Bytes) {
+    return 3 * Bytes + 8;
+}
+
+char* Convertir_A_Utf8(std::string_view Texto, char* Salida) {
+    const char* Bytes = Texto.data();
+    std::size_t Resto = Texto.size();
+    for (; Resto >= 8; Bytes += 8, Resto -= 8) {
+        Salida =
+            Convertir_Grupo(Bytes_Marcados::Cargar_Ascendente<std::uint64_t>(Bytes), 8, Salida);
+    }
+    if (Resto > 0) {
+        Salida = Convertir_Grupo(Leer_Menos_De_Ocho(Bytes, Resto), Resto, Salida);
+    }
+    return Salida;
+}
+
 std::string Windows1252_A_Utf8(std::string_view Texto) {
-    std::string Resultado;
-    Windows1252_A_Utf8(Texto, Resultado);
+    std::string Resultado(Espacio_Utf8(Texto.size()), '\0');
+    const char* const Fin = Convertir_A_Utf8(Texto, Resultado.data());
+    Resultado.resize(static_cast<std::size_t>(Fin - Resultado.data()));
     return Resultado;
 }
 
-// Un texto todo ASCII se copia tal cual. Si no, se escribe sobre Destino agrandado a lo más que
-// puede ocupar y después se recorta: un búfer reutilizado ya tiene sitio y no pide memoria.
-void Windows1252_A_Utf8(std::string_view Texto, std::string& Destino) {
-    if (Solo_Ascii(Texto)) {
-        Destino.append(Texto);
-        return;
-    }
-    const std::size_t Antes = Destino.size();
-    Destino.resize(Antes + 3 * Texto.size() + 1);
-    const char* const Fin = Convertir_Bytes(Texto, Destino.data() + Antes);
-    Destino.resize(static_cast<std::size_t>(Fin - Destino.data()));
+// Signo, diez cifras, tres separadores y el byte de más que escribe el primer grupo.
+std::size_t Espacio_Numero(std::string_view Separador) {
+    return 12 + 3 * Separador.size();
 }
 
-std::string Formato_Numero(std::int32_t Valor, std::string_view Separador) {
-    std::string Texto;
-    Formato_Numero(Valor, Separador, Texto);
-    return Texto;
-}
-
-// El número se parte en grupos de tres cifras, que salen de la tabla: el primero sin ceros
+// El número se parte en grupos de tres cifras, que salen de las tablas: el primero sin ceros
 // delante, los demás enteros y cada uno tras un separador.
-void Formato_Numero(std::int32_t Valor, std::string_view Separador, std::string& Destino) {
+char* Escribir_Numero(std::int32_t Valor, std::string_view Separador, char* Salida) {
     if (Valor == 0) {
-        return;
+        return Salida;
     }
     auto Magnitud = static_cast<std::uint32_t>(Valor);
     if (Valor < 0) {
         Magnitud = 0u - Magnitud;
-        Destino += '-';
+        *Salida++ = '-';
     }
     std::array<unsigned, 4> Grupos;
     std::size_t Total = 0;
     for (; Magnitud != 0; Magnitud /= 1000) {
         Grupos[Total++] = Magnitud % 1000;
     }
-    const unsigned Primero = Grupos[Total - 1];
-    const std::size_t Cifras = Primero >= 100 ? 3 : Primero >= 10 ? 2 : 1;
-    Destino.append(Grupos_De_Tres[Primero].data() + 3 - Cifras, Cifras);
+    // Se copian los cuatro bytes de la entrada; lo que sobra lo pisa lo siguiente.
+    const TGrupo_Inicial& Primero = Grupos_Iniciales[Grupos[Total - 1]];
+    std::memcpy(Salida, &Primero, sizeof Primero);
+    Salida += Primero.Longitud;
     for (std::size_t Grupo = Total - 1; Grupo-- > 0;) {
-        Destino.append(Separador);
-        Destino.append(Grupos_De_Tres[Grupos[Grupo]].data(), 3);
+        // El separador de casi todas las configuraciones es un solo byte.
+        if (Separador.size() == 1) {
+            *Salida++ = Separador.front();
+        } else {
+            Salida = std::copy(Separador.begin(), Separador.end(), Salida);
+        }
+        std::memcpy(Salida, Grupos_De_Tres[Grupos[Grupo]].data(), 3);
+        Salida += 3;
     }
+    return Salida;
+}
+
+std::string Formato_Numero(std::int32_t Valor, std::string_view Separador) {
+    std::string Texto(Espacio_Numero(Separador), '\0');
+    const char* const Fin = Escribir_Numero(Valor, Separador, Texto.data());
+    Texto.resize(static_cast<std::size_t>(Fin - Texto.data()));
+    return Texto;
 }
 
 std::string Separador_Miles_Locale() {

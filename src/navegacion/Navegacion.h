@@ -12,6 +12,7 @@
 #include <string_view>
 
 inline constexpr int Filas_Pagina = 20;
+inline constexpr int Columnas = 5;
 
 // El estado de una sesión de consulta y sus rutinas: arranque, página, movimientos, búsqueda
 // y cierre. Llega a la ventana solo a través de TOperaciones_Ventana. Cada fallo de E/S
@@ -65,9 +66,14 @@ private:
     void Mostrar_Pagina(TTramo_Fichas* Tramo);
     // Las fichas leídas, con sus códigos buscados de una vez, en las filas 1 en adelante.
     void Mostrar_Fichas(std::span<const TFicha> Fichas);
-    void Mostrar_Fila(int Fila, const TFicha& Ficha, const std::string& Codigo,
-                      const TUbicacion& Ubicacion);
-    void Mostrar_Nombre(int Columna, int Fila, std::string_view Nombre);
+    // Los textos de una fila de la página, ya en UTF-8.
+    struct TFila_Preparada {
+        TTexto_Codigo Codigo;
+        std::array<std::string_view, Columnas> Celdas;
+    };
+    // Escribe en Bufer_Pagina los textos de las filas, con los nombres de Ubicaciones.
+    void Preparar_Textos(std::span<const TFicha> Fichas, std::span<const TUbicacion> Ubicaciones);
+    void Mostrar_Fila(int Fila, const std::array<std::string_view, Columnas>& Celdas);
     // El número de la ficha Medio de la bisección, ya situada en ella.
     std::int32_t Sondear(TTramo_Fichas& Tramo, std::int32_t Medio, std::int32_t Bajo,
                          std::int32_t Alto);
@@ -82,7 +88,7 @@ private:
     std::string Separador;
     std::int32_t Fichas_Tramo;
     // Búferes de la página que se reutilizan de una a otra: dibujarla no pide memoria.
-    std::array<std::string, Filas_Pagina> Codigos_Pagina;
-    std::string Bufer_Celda;
-    std::string Bufer_Contador;
+    std::array<TFila_Preparada, Filas_Pagina> Filas_Preparadas;
+    TBufer Bufer_Pagina;
+    TBufer Bufer_Contador;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum class TAlineacion { Izquierda, Derecha, Centro };
 
@@ -13,7 +14,7 @@ struct TColor {
 inline constexpr TColor Color_Azul{0, 0, 255};
 
 // Lo único que la lógica de navegación puede hacer con la ventana principal.
-// Los textos que cruzan esta frontera van en UTF-8.
+// Los textos que cruzan esta frontera van en UTF-8; las vistas valen solo durante la llamada.
 class TOperaciones_Ventana {
 public:
     virtual ~TOperaciones_Ventana() = default;
@@ -24,12 +25,12 @@ public:
     // quedan alineadas a la izquierda, en el color de letra de la rejilla y sin negrita.
     virtual void Limpiar_Filas(int Desde, int Hasta) = 0;
     virtual void Ancho_Columna(int Columna, int Ancho) = 0;
-    virtual void Texto_Celda(int Columna, int Fila, const std::string& Texto) = 0;
+    virtual void Texto_Celda(int Columna, int Fila, std::string_view Texto) = 0;
     virtual void Alineacion_Celda(int Columna, int Fila, TAlineacion Alineacion) = 0;
     virtual void Color_Celda(int Columna, int Fila, TColor Color) = 0;
     virtual void Negrita_Celda(int Columna, int Fila, bool Negrita) = 0;
 
-    virtual void Texto_Contador(const std::string& Texto) = 0;
+    virtual void Texto_Contador(std::string_view Texto) = 0;
 
     // El entero que contiene la caja de incremento tal como está escrito; 1 si no es entero.
     virtual std::int32_t Paso_Pagina() const = 0;

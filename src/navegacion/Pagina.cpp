@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <memory>
 
 namespace {
 
-constexpr int Columnas = 5;
 constexpr std::array<int, Columnas> Anchos{75, 75, 145, 145, 145};
 constexpr std::array<const char*, Columnas> Cabeceras{"Cédula", "Cód.Geograf.", "Estado",
                                                       "Distrito", "Municipio"};
@@ -83,52 +83,71 @@ void TNavegacion::Mostrar_Pagina(TTramo_Fichas* Tramo) {
     Mostrar_Contador();
 }
 
+// Primero se buscan los códigos de todas las filas y se preparan todos sus textos; después se
+// escriben las filas, cada una con sus llamadas a la ventana seguidas.
 void TNavegacion::Mostrar_Fichas(std::span<const TFicha> Fichas) {
-    std::array<std::string_view, Filas_Pagina> Claves;
     std::array<TUbicacion, Filas_Pagina> Ubicaciones;
+    Lista_Geografia.Buscar_Varias(Fichas, Ubicaciones);
+    Preparar_Textos(Fichas, std::span(Ubicaciones.data(), Fichas.size()));
     for (std::size_t Fila = 0; Fila < Fichas.size(); ++Fila) {
-        Codigos_Pagina[Fila].clear();
-        Codigo_Texto(Fichas[Fila], Codigos_Pagina[Fila]);
-        Claves[Fila] = Codigos_Pagina[Fila];
-    }
-    Lista_Geografia.Buscar_Varias(std::span(Claves.data(), Fichas.size()), Ubicaciones);
-    // Los nombres de todas las filas se piden a la memoria antes de convertir el primero.
-    for (std::size_t Fila = 0; Fila < Fichas.size(); ++Fila) {
-        Anticipar(Ubicaciones[Fila].Estado);
-        Anticipar(Ubicaciones[Fila].Municipio);
-    }
-    for (std::size_t Fila = 0; Fila < Fichas.size(); ++Fila) {
-        Mostrar_Fila(static_cast<int>(Fila) + 1, Fichas[Fila], Codigos_Pagina[Fila],
-                     Ubicaciones[Fila]);
+        Mostrar_Fila(static_cast<int>(Fila) + 1, Filas_Preparadas[Fila].Celdas);
     }
 }
 
-void TNavegacion::Mostrar_Fila(int Fila, const TFicha& Ficha, const std::string& Codigo,
-                               const TUbicacion& Ubicacion) {
+// Los textos de la página van seguidos en Bufer_Pagina, que solo crece cuando una página pide
+// más sitio que todas las anteriores. Los nombres se guardan en Windows-1252 y solo se
+// convierten aquí, al mostrarlos.
+void TNavegacion::Preparar_Textos(std::span<const TFicha> Fichas,
+                                  std::span<const TUbicacion> Ubicaciones) {
+    std::size_t Necesario = 0;
+    for (const TUbicacion& Ubicacion : Ubicaciones) {
+        // Los nombres de todas las filas se piden a la memoria antes de convertir el primero.
+        Anticipar(Ubicacion.Estado);
+        Anticipar(Ubicacion.Municipio);
+        Necesario += Espacio_Numero(Separador) + Espacio_Utf8(Ubicacion.Estado.size()) +
+                     Espacio_Utf8(Ubicacion.Distrito.size()) +
+                     Espacio_Utf8(Ubicacion.Municipio.size());
+    }
+    if (Bufer_Pagina.size() < Necesario) {
+        Bufer_Pagina.resize(Necesario);
+    }
+    char* Salida = Bufer_Pagina.data();
+    const auto Hasta = [&Salida](char* Fin) {
+        const std::string_view Texto(Salida, static_cast<std::size_t>(Fin - Salida));
+        Salida = Fin;
+        return Texto;
+    };
+    for (std::size_t Fila = 0; Fila < Fichas.size(); ++Fila) {
+        auto& [Codigo, Celdas] = Filas_Preparadas[Fila];
+        // Escrito en su sitio: copiarlo de un temporario recién escrito byte a byte sería lento.
+        std::construct_at(&Codigo, Fichas[Fila]);
+        Celdas[0] = Hasta(Escribir_Numero(Fichas[Fila].Numero, Separador, Salida));
+        Celdas[1] = Codigo.Vista();
+        Celdas[2] = Hasta(Convertir_A_Utf8(Ubicaciones[Fila].Estado, Salida));
+        Celdas[3] = Hasta(Convertir_A_Utf8(Ubicaciones[Fila].Distrito, Salida));
+        Celdas[4] = Hasta(Convertir_A_Utf8(Ubicaciones[Fila].Municipio, Salida));
+    }
+}
+
+void TNavegacion::Mostrar_Fila(int Fila, const std::array<std::string_view, Columnas>& Celdas) {
     Ventana.Alineacion_Celda(0, Fila, TAlineacion::Derecha);
     Ventana.Alineacion_Celda(1, Fila, TAlineacion::Centro);
-    Bufer_Celda.clear();
-    Formato_Numero(Ficha.Numero, Separador, Bufer_Celda);
-    Ventana.Texto_Celda(0, Fila, Bufer_Celda);
-    Ventana.Texto_Celda(1, Fila, Codigo);
-    Mostrar_Nombre(2, Fila, Ubicacion.Estado);
-    Mostrar_Nombre(3, Fila, Ubicacion.Distrito);
-    Mostrar_Nombre(4, Fila, Ubicacion.Municipio);
+    for (int Columna = 0; Columna < Columnas; ++Columna) {
+        Ventana.Texto_Celda(Columna, Fila, Celdas[Columna]);
+    }
     Ventana.Color_Celda(0, Fila, Color_Azul);
     Ventana.Negrita_Celda(0, Fila, true);
 }
 
-// Los nombres se guardan en Windows-1252 y solo se convierten aquí, al mostrarlos.
-void TNavegacion::Mostrar_Nombre(int Columna, int Fila, std::string_view Nombre) {
-    Bufer_Celda.clear();
-    Windows1252_A_Utf8(Nombre, Bufer_Celda);
-    Ventana.Texto_Celda(Columna, Fila, Bufer_Celda);
-}
-
 void TNavegacion::Mostrar_Contador() {
-    Bufer_Contador.clear();
-    Formato_Numero(Total_Fichas, Separador, Bufer_Contador);
-    Bufer_Contador += " / ";
-    Formato_Numero(Posicion, Separador, Bufer_Contador);
-    Ventana.Texto_Contador(Bufer_Contador);
+    constexpr std::string_view Entre = " / ";
+    const std::size_t Necesario = 2 * Espacio_Numero(Separador) + Entre.size();
+    if (Bufer_Contador.size() < Necesario) {
+        Bufer_Contador.resize(Necesario);
+    }
+    char* Fin = Escribir_Numero(Total_Fichas, Separador, Bufer_Contador.data());
+    Fin = std::copy(Entre.begin(), Entre.end(), Fin);
+    Fin = Escribir_Numero(Posicion, Separador, Fin);
+    Ventana.Texto_Contador(
+        {Bufer_Contador.data(), static_cast<std::size_t>(Fin - Bufer_Contador.data())});
 }

@@ -19,6 +19,10 @@ namespace {
 // Sin gestor de ventanas no llega la activación: el arranque corre entonces tras este plazo.
 constexpr int Espera_Arranque_Ms = 400;
 
+QString Cadena_Qt(std::string_view Utf8) {
+    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+}
+
 Qt::Alignment Alineacion_Qt(TAlineacion Alineacion) {
     switch (Alineacion) {
     case TAlineacion::Derecha:
@@ -162,8 +166,8 @@ void TForma_Principal::Ancho_Columna(int Columna, int Ancho) {
     AdvStringGrid1->Poner_Ancho(Columna, Ancho);
 }
 
-void TForma_Principal::Texto_Celda(int Columna, int Fila, const std::string& Texto) {
-    AdvStringGrid1->Modelo().Poner_Texto(Columna, Fila, QString::fromStdString(Texto));
+void TForma_Principal::Texto_Celda(int Columna, int Fila, std::string_view Texto) {
+    AdvStringGrid1->Modelo().Poner_Texto(Columna, Fila, Cadena_Qt(Texto));
 }
 
 void TForma_Principal::Alineacion_Celda(int Columna, int Fila, TAlineacion Alineacion) {
@@ -178,8 +182,8 @@ void TForma_Principal::Negrita_Celda(int Columna, int Fila, bool Negrita) {
     AdvStringGrid1->Modelo().Poner_Negrita(Columna, Fila, Negrita);
 }
 
-void TForma_Principal::Texto_Contador(const std::string& Texto) {
-    StaticText8->setText(QString::fromStdString(Texto));
+void TForma_Principal::Texto_Contador(std::string_view Texto) {
+    StaticText8->setText(Cadena_Qt(Texto));
 }
 
 std::int32_t TForma_Principal::Paso_Pagina() const {

@@ -34,11 +34,11 @@ public:
     int Filas_Rejilla() const override;
     void Limpiar_Filas(int Desde, int Hasta) override;
     void Ancho_Columna(int Columna, int Ancho) override;
-    void Texto_Celda(int Columna, int Fila, const std::string& Texto) override;
+    void Texto_Celda(int Columna, int Fila, std::string_view Texto) override;
     void Alineacion_Celda(int Columna, int Fila, TAlineacion Alineacion) override;
     void Color_Celda(int Columna, int Fila, TColor Color) override;
     void Negrita_Celda(int Columna, int Fila, bool Negrita) override;
-    void Texto_Contador(const std::string& Texto) override;
+    void Texto_Contador(std::string_view Texto) override;
     std::int32_t Paso_Pagina() const override;
     std::string Texto_Busqueda() const override;
     void Enfocar_Busqueda() override;

@@ -12,11 +12,11 @@ public:
     int Filas_Rejilla() const override { return 22; }
     void Limpiar_Filas(int, int) override {}
     void Ancho_Columna(int, int) override {}
-    void Texto_Celda(int, int, const std::string&) override {}
+    void Texto_Celda(int, int, std::string_view) override {}
     void Alineacion_Celda(int, int, TAlineacion) override {}
     void Color_Celda(int, int, TColor) override {}
     void Negrita_Celda(int, int, bool) override {}
-    void Texto_Contador(const std::string&) override {}
+    void Texto_Contador(std::string_view) override {}
     std::int32_t Paso_Pagina() const override { return Paso; }
     std::string Texto_Busqueda() const override { return Busqueda; }
     void Enfocar_Busqueda() override {}

@@ -23,9 +23,7 @@ TEST(Prueba_Ficha, Codigo_Texto_Con_Al_Menos_Dos_Cifras) {
         Ficha.Codigo = Caso.Codigo;
         Ficha.Reservado = Caso.Reservado;
         EXPECT_EQ(Codigo_Texto(Ficha), Caso.Texto);
-        std::string Destino = "x";
-        Codigo_Texto(Ficha, Destino);
-        EXPECT_EQ(Destino, std::string("x") + Caso.Texto);
+        EXPECT_EQ(TTexto_Codigo(Ficha).Vista(), Caso.Texto);
     }
 }
 

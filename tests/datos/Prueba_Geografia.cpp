@@ -147,6 +147,52 @@ TEST_F(Prueba_Geografia, Formato_Con_Textos_Al_Azar) {
     }
 }
 
+// Tablas de muchos KiB con líneas de cualquier largo, de unos pocos bytes a más de 128, con
+// finales LF y CRLF, y a veces un CR dentro de un campo, "/" de más o de menos. En cada una, tras
+// líneas cortas, una de unos cien bytes empieza en los últimos bytes de los primeros 4 KiB.
+TEST_F(Prueba_Geografia, Formato_Con_Tablas_Largas_Al_Azar) {
+    std::mt19937 Azar(13);
+    const auto Numero = [&](int Hasta) {
+        return std::uniform_int_distribution<int>(0, Hasta - 1)(Azar);
+    };
+    const std::string Letras = "abcXYZ019 -\xE9\xF1";
+    const auto Campo = [&](int Largo) {
+        std::string Texto;
+        for (int Letra = 0; Letra < Largo; ++Letra) {
+            Texto += Numero(200) == 0 ? '\r' : Letras[static_cast<std::size_t>(Numero(13))];
+        }
+        return Texto;
+    };
+    const int Largos_Maximos[] = {6, 16, 28, 45};
+    for (int Vez = 0; Vez < 30; ++Vez) {
+        const auto Larga_En = static_cast<std::size_t>(3980 + Numero(116));
+        std::string Texto;
+        while (Texto.size() + 40 < Larga_En) {
+            Texto += "12/ab/cd/ef/\n";
+        }
+        Texto += std::string(Larga_En - Texto.size() - 1, 'x') + "\n";
+        Texto += "34/" + Campo(20) + "/" + Campo(30) + "/" + Campo(40) + "/\r\n";
+        while (Texto.size() < 20000) {
+            const int Campos = Numero(8) == 0 ? Numero(7) : 4;
+            const int Largo_Maximo = Largos_Maximos[Numero(4)];
+            for (int Numero_Campo = 0; Numero_Campo < Campos; ++Numero_Campo) {
+                Texto += Campo(Numero(Largo_Maximo)) + "/";
+            }
+            Texto += Campo(Numero(3));
+            Texto += Numero(2) ? "\r\n" : "\n";
+        }
+        if (Vez % 5 == 0) {
+            Texto += Campo(Numero(40)) + "/" + Campo(Numero(10));
+        }
+        if (Vez % 7 == 0) {
+            Texto[static_cast<std::size_t>(Numero(static_cast<int>(Texto.size())))] = '\x1A';
+        }
+        SCOPED_TRACE(Vez);
+        Cargar(Texto);
+        ASSERT_EQ(Campos_De(Lista), Referencia(Texto));
+    }
+}
+
 // Las claves de hasta quince cifras se comparan empaquetadas y las demás por sus bytes: las dos
 // maneras, y su frontera, dan lo mismo buscando de una en una o todas de una vez.
 TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
@@ -165,7 +211,8 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
            "/Sin clave/D11/M11/\n"
            "x/Primera x/D12/M12/\n"
            "x/Segunda x/D13/M13/\n"
-           "11\r1213/Con retorno/D14/M14/\r\n" +
+           "11\r1213/Con retorno/D14/M14/\r\n"
+           "12:45/Dos puntos/D16/M16/\n" +
            ("080910/" + Nombres_Largos + "/M15/\n"));
     struct TCaso {
         const char* Codigo;
@@ -192,6 +239,7 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
         {"--", {"", "Sin clave", "D11", "M11"}},
         {"x", {"", "Segunda x", "D13", "M13"}},
         {"11-12-13", {"", "Con retorno", "D14", "M14"}},
+        {"12:45", {"", "Dos puntos", "D16", "M16"}},
         {"08-09-10", {"", std::string(254, 'e'), std::string(255, 'd'), "M15"}},
     };
     std::vector<std::string_view> Codigos;
@@ -209,6 +257,40 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
                  std::invalid_argument);
 }
 
+// Buscar por las fichas da lo mismo que buscar por el texto de su código, con cada valor de cada
+// byte del código (de una y de tres cifras), claves repetidas y códigos que no están.
+TEST_F(Prueba_Geografia, Busqueda_Por_Fichas_Igual_Que_Por_Texto) {
+    std::vector<TFicha> Fichas;
+    std::string Tabla;
+    for (int Byte = 0; Byte < 256; ++Byte) {
+        TFicha Ficha;
+        Ficha.Codigo = {static_cast<std::uint8_t>(Byte), static_cast<std::uint8_t>(Byte * 7),
+                        static_cast<std::uint8_t>(255 - Byte)};
+        Fichas.push_back(Ficha);
+        if (Byte % 3 != 0) {
+            std::string Clave = Codigo_Texto(Ficha);
+            std::erase(Clave, '-');
+            Tabla += Clave + "/E" + std::to_string(Byte) + "/D/M/\r\n";
+            if (Byte % 5 == 0) {
+                Tabla += Clave + "/Ultima" + std::to_string(Byte) + "/D/M/\n";
+            }
+        }
+    }
+    Lista.Interpretar(Tabla);
+    std::vector<TUbicacion> Ubicaciones(Fichas.size());
+    Lista.Buscar_Varias(Fichas, Ubicaciones);
+    int Halladas = 0;
+    for (std::size_t Cual = 0; Cual < Fichas.size(); ++Cual) {
+        const TCampos Esperados = Nombres_De(Lista.Buscar(Codigo_Texto(Fichas[Cual])));
+        EXPECT_EQ(Nombres_De(Ubicaciones[Cual]), Esperados) << Codigo_Texto(Fichas[Cual]);
+        Halladas += !Esperados[1].empty();
+    }
+    EXPECT_EQ(Halladas, 170);
+    EXPECT_EQ(Nombres_De(Ubicaciones[10]), (TCampos{"", "Ultima10", "D", "M"}));
+    EXPECT_THROW(Lista.Buscar_Varias(Fichas, std::span(Ubicaciones).first(3)),
+                 std::invalid_argument);
+}
+
 TEST_F(Prueba_Geografia, Sin_Tabla_Las_Busquedas_Dan_Vacio) {
     EXPECT_FALSE(Lista.Cargada());
     EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
@@ -218,6 +300,10 @@ TEST_F(Prueba_Geografia, Sin_Tabla_Las_Busquedas_Dan_Vacio) {
     Lista.Buscar_Varias(Codigos, Ubicaciones);
     EXPECT_EQ(Nombres_De(Ubicaciones[0]), TCampos{});
     EXPECT_EQ(Nombres_De(Ubicaciones[1]), TCampos{});
+    const TFicha Fichas[1];
+    Ubicaciones[0] = {"x", "y", "z"};
+    Lista.Buscar_Varias(Fichas, Ubicaciones);
+    EXPECT_EQ(Nombres_De(Ubicaciones[0]), TCampos{});
     Lista.Liberar();
     EXPECT_FALSE(Lista.Cargada());
 }
@@ -336,7 +422,13 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
             };
             // "1"+"23"+"4" y "12"+"3"+"4" dan la misma clave, como en el archivo. Algunas no se
             // pueden empaquetar: con letras, o de más de quince cifras.
-            std::vector<std::string> Claves{"", "1a2", "123456789012345", "1234567890123456"};
+            std::vector<std::string> Claves{"",
+                                            "1a2",
+                                            "12345678",
+                                            "123456789",
+                                            "12345678901234",
+                                            "123456789012345",
+                                            "1234567890123456"};
             for (int Clave = 0; Clave < Forma.Claves; ++Clave) {
                 Claves.push_back(std::to_string(Numero(256)) + std::to_string(Numero(256)) +
                                  std::to_string(Numero(256)));

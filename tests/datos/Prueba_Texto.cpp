@@ -66,10 +66,10 @@ TEST(Prueba_Texto, Windows1252_Los_256_Bytes) {
 }
 
 // La conversión va byte a byte: la de un texto es la de sus bytes uno tras otro, esté donde esté
-// cada byte no ASCII, y se añade a lo que ya había en el destino.
+// cada byte no ASCII, también escrita en un búfer sucio que no se pone a cero.
 // Además de textos al azar, todos los de hasta 20 bytes ASCII con a lo sumo uno que no lo es, en
 // cualquier lugar.
-TEST(Prueba_Texto, Windows1252_Byte_A_Byte_Y_Anadiendo) {
+TEST(Prueba_Texto, Windows1252_Byte_A_Byte_Con_Bufer_Reutilizado) {
     std::vector<std::string> Textos;
     for (std::size_t Longitud = 0; Longitud <= 20; ++Longitud) {
         Textos.emplace_back(Longitud, 'a');
@@ -90,14 +90,16 @@ TEST(Prueba_Texto, Windows1252_Byte_A_Byte_Y_Anadiendo) {
         Textos.push_back(Texto);
     }
     for (const std::string& Texto : Textos) {
-        std::string Esperado = "previo ";
+        std::string Esperado;
         for (const char Letra : Texto) {
             Esperado += Windows1252_A_Utf8(std::string_view(&Letra, 1));
         }
-        std::string Destino = "previo ";
-        Windows1252_A_Utf8(Texto, Destino);
-        ASSERT_EQ(Destino, Esperado) << ::testing::PrintToString(Texto);
-        ASSERT_EQ(Windows1252_A_Utf8(Texto), Esperado.substr(7));
+        std::string Bufer(Espacio_Utf8(Texto.size()), '\xFF');
+        const char* const Fin = Convertir_A_Utf8(Texto, Bufer.data());
+        ASSERT_EQ(std::string_view(Bufer.data(), static_cast<std::size_t>(Fin - Bufer.data())),
+                  Esperado)
+            << ::testing::PrintToString(Texto);
+        ASSERT_EQ(Windows1252_A_Utf8(Texto), Esperado);
     }
 }
 
@@ -127,12 +129,14 @@ TEST(Prueba_Texto, Formato_Numero) {
              TCaso{0, "", ""},
              TCaso{12345678, "\u202F", "12\u202F345\u202F678"},
              TCaso{-1000, "\u202F", "-1\u202F000"},
+             TCaso{Minimo, " y luego ", "-2 y luego 147 y luego 483 y luego 648"},
          }) {
         EXPECT_EQ(Formato_Numero(Caso.Valor, Caso.Separador), Caso.Texto)
             << Caso.Valor << " con '" << Caso.Separador << "'";
-        std::string Destino = "Total: ";
-        Formato_Numero(Caso.Valor, Caso.Separador, Destino);
-        EXPECT_EQ(Destino, std::string("Total: ") + Caso.Texto);
+        std::string Bufer = "Total: " + std::string(Espacio_Numero(Caso.Separador), '\xFF');
+        const char* const Fin = Escribir_Numero(Caso.Valor, Caso.Separador, Bufer.data() + 7);
+        EXPECT_EQ(std::string_view(Bufer.data(), static_cast<std::size_t>(Fin - Bufer.data())),
+                  std::string("Total: ") + Caso.Texto);
     }
 }
 

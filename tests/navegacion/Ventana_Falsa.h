@@ -50,7 +50,7 @@ public:
         Anotar("Ancho_Columna " + std::to_string(Columna));
         Anchos.at(Columna) = Ancho;
     }
-    void Texto_Celda(int Columna, int Fila, const std::string& Texto) override {
+    void Texto_Celda(int Columna, int Fila, std::string_view Texto) override {
         Anotar("Texto_Celda " + Lugar(Columna, Fila));
         Celda_Cambiable(Columna, Fila).Texto = Texto;
     }
@@ -66,8 +66,8 @@ public:
         Anotar("Negrita_Celda " + Lugar(Columna, Fila));
         Celda_Cambiable(Columna, Fila).Negrita = Negrita;
     }
-    void Texto_Contador(const std::string& Texto) override {
-        Anotar("Texto_Contador " + Texto);
+    void Texto_Contador(std::string_view Texto) override {
+        Anotar("Texto_Contador " + std::string(Texto));
         Contador = Texto;
     }
     std::int32_t Paso_Pagina() const override { return Paso; }
