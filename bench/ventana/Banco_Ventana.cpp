@@ -5,8 +5,9 @@
 //     5 × 22;
 //  2. de un clic de movimiento a la página repintada frente a un repintado de la rejilla sola.
 // Como referencia se mide también el arranque de la navegación sola, sobre una ventana que no
-// hace nada: es la parte del arranque que no depende de la ventana. Los dos arranques se
-// desglosan además en construcción, show y el resto hasta la página pintada.
+// hace nada: es la parte del arranque que no depende de la ventana, y lo que queda al quitarla
+// es lo que cuesta la ventana misma. Los dos arranques se desglosan además en construcción,
+// show y el resto hasta la página pintada.
 // Uso: bench_ventana [REPETICIONES]
 #include "Generador_Datos.h"
 #include "Navegacion.h"
@@ -214,6 +215,10 @@ int main(int argc, char** argv) {
     std::printf("  construcción a primera página: principal %.3f ms, mínima %.3f ms "
                 "(de la principal, %.3f ms son la navegación sola)\n",
                 Mediana(Principal), Mediana(Minimo), Mediana(Navegacion));
+    // Lo que cuesta la ventana por sí misma: el arranque de la navegación se mide aparte.
+    const double Ventana_Sola = Mediana(Principal) - Mediana(Navegacion);
+    std::printf("  la principal sin la navegación sola: %.3f ms, %.2f × la mínima\n", Ventana_Sola,
+                Ventana_Sola / Mediana(Minimo));
     Imprimir_Fases("principal", Arranques_Principal);
     Imprimir_Fases("mínima", Arranques_Minimo);
     std::printf("  clic a página repintada %.3f ms, repintado de la rejilla %.3f ms\n",

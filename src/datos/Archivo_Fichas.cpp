@@ -78,19 +78,6 @@ void TArchivo_Fichas::Situar(std::int32_t Indice) {
     Fichas_En_Anticipada = 0;
 }
 
-TFicha TArchivo_Fichas::Leer() {
-    Exigir_Abierto();
-    const std::int64_t En_Anticipada = Siguiente - Inicio_Anticipada;
-    if (En_Anticipada < 0 || En_Anticipada >= Fichas_En_Anticipada) {
-        Llenar_Anticipada();
-    }
-    const auto Desplazamiento = static_cast<std::size_t>(Siguiente - Inicio_Anticipada);
-    const TFicha Ficha = Decodificar_Ficha(Anticipada.data() + Desplazamiento * Bytes_Ficha);
-    ++Siguiente;
-    ++Total_Leidas;
-    return Ficha;
-}
-
 void TArchivo_Fichas::Cerrar() {
     Exigir_Abierto();
     const int Anterior = Descriptor;
@@ -101,10 +88,8 @@ void TArchivo_Fichas::Cerrar() {
     }
 }
 
-void TArchivo_Fichas::Exigir_Abierto() const {
-    if (!Abierto()) {
-        throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Abierto);
-    }
+void TArchivo_Fichas::Fallar_Sin_Abrir() {
+    throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Abierto);
 }
 
 // Lee de una vez hasta Fichas_Anticipadas registros desde Siguiente. Un archivo que termina

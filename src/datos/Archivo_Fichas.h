@@ -26,8 +26,20 @@ public:
     std::int32_t Contar() const;
     // Hace de Indice el próximo registro a leer; más allá del final no falla.
     void Situar(std::int32_t Indice);
-    // Lee el registro de la posición actual y avanza una.
-    TFicha Leer();
+    // Lee el registro de la posición actual y avanza una. En línea: una página lee veinte
+    // seguidos, casi siempre de la lectura anticipada.
+    TFicha Leer() {
+        Exigir_Abierto();
+        const std::int64_t En_Anticipada = Siguiente - Inicio_Anticipada;
+        if (En_Anticipada < 0 || En_Anticipada >= Fichas_En_Anticipada) {
+            Llenar_Anticipada();
+        }
+        const auto Desplazamiento = static_cast<std::size_t>(Siguiente - Inicio_Anticipada);
+        const TFicha Ficha = Decodificar_Ficha(Anticipada.data() + Desplazamiento * Bytes_Ficha);
+        ++Siguiente;
+        ++Total_Leidas;
+        return Ficha;
+    }
     void Cerrar();
     bool Abierto() const noexcept { return Descriptor >= 0; }
 
@@ -39,7 +51,12 @@ public:
 private:
     friend class TTramo_Fichas;
 
-    void Exigir_Abierto() const;
+    void Exigir_Abierto() const {
+        if (!Abierto()) {
+            Fallar_Sin_Abrir();
+        }
+    }
+    [[noreturn]] static void Fallar_Sin_Abrir();
     void Llenar_Anticipada();
     // Una pread de Bytes bytes desde la ficha Desde; devuelve los bytes leídos (menos al final
     // del archivo). Un fallo del sistema lanza TError_Entrada_Salida.

@@ -2,18 +2,6 @@
 
 #include <cstring>
 
-TFicha Decodificar_Ficha(const unsigned char* Bytes) {
-    TFicha Ficha;
-    Ficha.Codigo = {Bytes[0], Bytes[1], Bytes[2]};
-    Ficha.Reservado = Bytes[3];
-    const std::uint32_t Sin_Signo =
-        static_cast<std::uint32_t>(Bytes[4]) | static_cast<std::uint32_t>(Bytes[5]) << 8 |
-        static_cast<std::uint32_t>(Bytes[6]) << 16 | static_cast<std::uint32_t>(Bytes[7]) << 24;
-    // Desde C++20 la conversión a con signo es módulo 2^32: el complemento a dos del archivo.
-    Ficha.Numero = static_cast<std::int32_t>(Sin_Signo);
-    return Ficha;
-}
-
 std::string Codigo_Texto(const TFicha& Ficha) {
     return std::string(TTexto_Codigo(Ficha).Vista());
 }

@@ -15,8 +15,19 @@ struct TFicha {
 
 inline constexpr int Bytes_Ficha = 8;
 
-// Decodifica los 8 bytes de un registro tal como están en el archivo.
-TFicha Decodificar_Ficha(const unsigned char* Bytes);
+// Decodifica los 8 bytes de un registro tal como están en el archivo. En línea: cada página
+// decodifica veinte.
+inline TFicha Decodificar_Ficha(const unsigned char* Bytes) {
+    TFicha Ficha;
+    Ficha.Codigo = {Bytes[0], Bytes[1], Bytes[2]};
+    Ficha.Reservado = Bytes[3];
+    const std::uint32_t Sin_Signo =
+        static_cast<std::uint32_t>(Bytes[4]) | static_cast<std::uint32_t>(Bytes[5]) << 8 |
+        static_cast<std::uint32_t>(Bytes[6]) << 16 | static_cast<std::uint32_t>(Bytes[7]) << 24;
+    // Desde C++20 la conversión a con signo es módulo 2^32: el complemento a dos del archivo.
+    Ficha.Numero = static_cast<std::int32_t>(Sin_Signo);
+    return Ficha;
+}
 
 // "01-02-03": cada byte del código en decimal, con al menos dos cifras, unidos por "-".
 std::string Codigo_Texto(const TFicha& Ficha);

@@ -142,10 +142,15 @@ char* Convertir_A_Utf8(std::string_view Texto, char* Salida) {
         Salida =
             Convertir_Grupo(Bytes_Marcados::Cargar_Ascendente<std::uint64_t>(Bytes), 8, Salida);
     }
-    if (Resto > 0) {
-        Salida = Convertir_Grupo(Leer_Menos_De_Ocho(Bytes, Resto), Resto, Salida);
+    if (Resto == 0) {
+        return Salida;
     }
-    return Salida;
+    // Tras un grupo entero, el resto sale de los ocho últimos bytes, que se solapan con él.
+    const std::uint64_t Ultimos =
+        Texto.size() >= 8
+            ? Bytes_Marcados::Cargar_Ascendente<std::uint64_t>(Bytes + Resto - 8) >> 8 * (8 - Resto)
+            : Leer_Menos_De_Ocho(Bytes, Resto);
+    return Convertir_Grupo(Ultimos, Resto, Salida);
 }
 
 std::string Windows1252_A_Utf8(std::string_view Texto) {

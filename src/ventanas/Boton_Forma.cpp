@@ -5,10 +5,37 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+#include <cmath>
 
 namespace {
 
 constexpr int Separacion_Glifo = 2;
+
+// Si una coordenada del dispositivo cae justo en el centro de un píxel.
+bool En_Centro_De_Pixel(qreal Coordenada) {
+    return std::abs(Coordenada - std::floor(Coordenada) - 0.5) < 1e-6;
+}
+
+// Un tramo horizontal o vertical con los mismos píxeles que una línea de pluma de 1 con punta
+// cuadrada, a cualquier escala: un rectángulo de un píxel de grueso centrado en el tramo y medio
+// píxel más largo por cada extremo. Rellenarlo cuesta varias veces menos que trazarlo. A más de
+// escala 1, un borde que cae justo en el centro de un píxel (a escala 3, por ejemplo) lo
+// redondean distinto el relleno y el trazo: ese tramo se traza.
+void Pintar_Tramo(QPainter& Pintor, QPoint Desde, QPoint Hasta, const QColor& Color) {
+    const QPointF Medio(0.5, 0.5);
+    const QRectF Tramo(QPointF(Desde) - Medio, QPointF(Hasta) + Medio);
+    if (Pintor.device()->devicePixelRatio() > 1) {
+        const QRectF En_Dispositivo = Pintor.deviceTransform().mapRect(Tramo);
+        if (En_Centro_De_Pixel(En_Dispositivo.left()) || En_Centro_De_Pixel(En_Dispositivo.top()) ||
+            En_Centro_De_Pixel(En_Dispositivo.right()) ||
+            En_Centro_De_Pixel(En_Dispositivo.bottom())) {
+            Pintor.setPen(Color);
+            Pintor.drawLine(Desde, Hasta);
+            return;
+        }
+    }
+    Pintor.fillRect(Tramo, Color);
+}
 
 // Cada glifo se dibuja una vez por escala y proceso; después sale de la caché de Qt.
 QPixmap Dibujar_Svg(const QString& Recurso, qreal Escala) {
@@ -98,12 +125,12 @@ void TBoton_Forma::Pintar_Borde(QPainter& Pintor, bool Hundido) const {
     const QRect Marco = rect();
     for (int Linea = 0; Linea < 2; ++Linea) {
         const QRect R = Marco.adjusted(Linea, Linea, -Linea, -Linea);
-        Pintor.setPen(Linea == 0 ? Arriba_Fuera : Arriba_Dentro);
-        Pintor.drawLine(R.topLeft(), R.topRight() - QPoint(1, 0));
-        Pintor.drawLine(R.topLeft(), R.bottomLeft() - QPoint(0, 1));
-        Pintor.setPen(Linea == 0 ? Abajo_Fuera : Abajo_Dentro);
-        Pintor.drawLine(R.bottomLeft(), R.bottomRight());
-        Pintor.drawLine(R.topRight(), R.bottomRight());
+        const QColor& Arriba = Linea == 0 ? Arriba_Fuera : Arriba_Dentro;
+        const QColor& Abajo = Linea == 0 ? Abajo_Fuera : Abajo_Dentro;
+        Pintar_Tramo(Pintor, R.topLeft(), R.topRight() - QPoint(1, 0), Arriba);
+        Pintar_Tramo(Pintor, R.topLeft(), R.bottomLeft() - QPoint(0, 1), Arriba);
+        Pintar_Tramo(Pintor, R.bottomLeft(), R.bottomRight(), Abajo);
+        Pintar_Tramo(Pintor, R.topRight(), R.bottomRight(), Abajo);
     }
 }
 

@@ -29,8 +29,9 @@ bool Empieza_Entero(const QString& Texto) {
 
 TCaja_Incremento::TCaja_Incremento(QWidget* Padre, const QString& Nombre) : QSpinBox(Padre) {
     setObjectName(Nombre);
-    setRange(Minimo, Maximo);
+    // El valor antes que el intervalo: dentro de él, el intervalo ya no reescribe el texto.
     setValue(20);
+    setRange(Minimo, Maximo);
 }
 
 std::int32_t TCaja_Incremento::Valor_Escrito() const {

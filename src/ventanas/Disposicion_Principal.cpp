@@ -30,6 +30,9 @@ const QColor Amarillo(255, 255, 0);
 } // namespace
 
 void TForma_Principal::Crear_Controles() {
+    // La pantalla de la ventana se fija una vez, la misma que Qt le buscaría: si no, cada
+    // control nuevo, al resolver su letra, la vuelve a buscar por la posición de la ventana.
+    setScreen(screen());
     setFont(Fuente_Pixeles(11));
 
     auto* Ventana = new QVBoxLayout(this);

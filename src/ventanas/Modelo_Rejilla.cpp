@@ -85,11 +85,16 @@ QVariant TModelo_Rejilla::Dato(const TCelda& Celda, int Papel, Qt::Alignment Ver
     }
 }
 
+const TModelo_Rejilla::TCelda& TModelo_Rejilla::Celda_Cuerpo(const QModelIndex& Indice) const {
+    Q_ASSERT(Indice.isValid() && Indice.model() == this);
+    return Celdas[Indice.row() + 1][Indice.column()];
+}
+
 QVariant TModelo_Rejilla::data(const QModelIndex& Indice, int Papel) const {
     if (!Indice.isValid()) {
         return {};
     }
-    return Dato(Celdas[Indice.row() + 1][Indice.column()], Papel, Qt::AlignTop);
+    return Dato(Celda_Cuerpo(Indice), Papel, Qt::AlignTop);
 }
 
 QVariant TModelo_Rejilla::headerData(int Seccion, Qt::Orientation Orientacion, int Papel) const {

@@ -13,10 +13,23 @@ public:
     static constexpr int Columnas = 5;
     static constexpr int Filas = 22; // cabecera incluida
 
+    // Lo que se guarda de cada celda.
+    struct TCelda {
+        QString Texto;
+        Qt::Alignment Alineacion = Qt::AlignLeft;
+        QColor Color; // inválido: el color de letra de la rejilla
+        bool Negrita = false;
+    };
+
     explicit TModelo_Rejilla(QObject* Padre);
 
     // Letra de la rejilla, base de la negrita de las celdas.
     void Poner_Fuente(const QFont& Fuente);
+    const QFont& Negrita() const { return Fuente_Negrita; }
+
+    // La celda del cuerpo que muestra un índice válido de este modelo, tal como se guarda: el
+    // delegado la pinta sin pasar cada papel por un QVariant.
+    const TCelda& Celda_Cuerpo(const QModelIndex& Indice) const;
 
     // Filas y columnas de la rejilla (fila 0 = cabecera). Una celda fuera de la rejilla
     // lanza std::out_of_range.
@@ -37,13 +50,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& Indice) const override;
 
 private:
-    struct TCelda {
-        QString Texto;
-        Qt::Alignment Alineacion = Qt::AlignLeft;
-        QColor Color; // inválido: el color de letra de la rejilla
-        bool Negrita = false;
-    };
-
     TCelda& Celda(int Columna, int Fila);
     QVariant Dato(const TCelda& Celda, int Papel, Qt::Alignment Vertical) const;
     void Tocar(int Fila);

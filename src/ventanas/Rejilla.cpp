@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <stdexcept>
 
@@ -31,17 +32,22 @@ TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
     setGridStyle(Qt::NoPen);
     setFont(Fuente);
     Contenido->Poner_Fuente(Fuente);
-    setItemDelegate(new TDelegado_Rejilla(this));
+    setItemDelegate(new TDelegado_Rejilla(*Contenido, this));
 
     // Las cabeceras se fijan antes de dar el modelo: así no se miden sus secciones dos veces.
-    Fijar_Secciones(*verticalHeader(), Alto_Fila);
-    verticalHeader()->hide();
-    QHeaderView& Cabecera = *horizontalHeader();
-    Fijar_Secciones(Cabecera, Ancho_Inicial);
-    Cabecera.setFixedHeight(Alto_Fila + Linea_Rejilla);
-    Cabecera.setSectionsClickable(false);
-    Cabecera.setHighlightSections(false);
-    Cabecera.setStretchLastSection(false);
+    // Hasta entonces no tienen secciones, y callan: la vista no se recoloca por cada ajuste.
+    {
+        const QSignalBlocker Filas(verticalHeader());
+        const QSignalBlocker Columnas(horizontalHeader());
+        Fijar_Secciones(*verticalHeader(), Alto_Fila);
+        verticalHeader()->hide();
+        QHeaderView& Cabecera = *horizontalHeader();
+        Fijar_Secciones(Cabecera, Ancho_Inicial);
+        Cabecera.setFixedHeight(Alto_Fila + Linea_Rejilla);
+        Cabecera.setSectionsClickable(false);
+        Cabecera.setHighlightSections(false);
+        Cabecera.setStretchLastSection(false);
+    }
     setModel(Contenido);
 
     setSelectionBehavior(SelectRows);

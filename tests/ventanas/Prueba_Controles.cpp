@@ -1,16 +1,39 @@
-// Nuestros controles sueltos: botón de forma, caja de incremento, modelo de la rejilla,
-// cuadros de mensaje y la guardia de excepciones.
+// Nuestros controles sueltos: botón de forma, caja de incremento, panel, modelo y pintado de
+// la rejilla, cuadros de mensaje y la guardia de excepciones.
+#include "Aspecto.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
 #include "Cuadros.h"
 #include "Guardia.h"
 #include "Modelo_Rejilla.h"
+#include "Panel.h"
+#include "Rejilla.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <stdexcept>
+
+namespace {
+
+// Una celda tal como la pintaría el dibujo de texto general de Qt, a la escala dada: el fondo,
+// y el texto a 2 píxeles del borde (ninguno abajo), arriba, en una línea y recortado a la celda.
+QImage Celda_Esperada(QSize Tamano, qreal Escala, const QColor& Fondo, const QFont& Fuente,
+                      const QColor& Color, Qt::Alignment Alineacion, const QString& Texto) {
+    QImage Imagen(Tamano * Escala, QImage::Format_RGB32);
+    Imagen.setDevicePixelRatio(Escala);
+    Imagen.fill(Fondo);
+    QPainter Pintor(&Imagen);
+    Pintor.setFont(Fuente);
+    Pintor.setPen(Color);
+    Pintor.drawText(QRect(QPoint(), Tamano).adjusted(2, 2, -2, 0),
+                    static_cast<int>(Alineacion | Qt::AlignTop) | Qt::TextSingleLine, Texto);
+    return Imagen;
+}
+
+} // namespace
 
 class TPrueba_Controles final : public QObject {
     Q_OBJECT
@@ -79,6 +102,47 @@ private slots:
         QCOMPARE(Abajo.pixel(56, 24), Colores.color(QPalette::Light).rgb());
     }
 
+    // El borde son dos líneas de pluma de 1 por lado, claras arriba y a la izquierda y oscuras
+    // abajo y a la derecha (al revés mientras está pulsado), píxel a píxel (también a escala
+    // doble: ventanas.prueba_controles_x2).
+    void Boton_Pinta_Borde_De_Dos_Lineas_data() {
+        QTest::addColumn<QSize>("Tamano");
+        QTest::addColumn<bool>("Pulsado");
+        QTest::newRow("columna") << QSize(40, 57) << false;
+        QTest::newRow("columna pulsado") << QSize(40, 57) << true;
+        QTest::newRow("barra") << QSize(57, 25) << false;
+    }
+
+    void Boton_Pinta_Borde_De_Dos_Lineas() {
+        QFETCH(QSize, Tamano);
+        QFETCH(bool, Pulsado);
+        TBoton_Forma Boton(nullptr, QStringLiteral("Boton"));
+        Boton.resize(Tamano);
+        Boton.setDown(Pulsado);
+        const QImage Pintada = Boton.grab().toImage();
+
+        QImage Esperada(Pintada.size(), Pintada.format());
+        Esperada.setDevicePixelRatio(Pintada.devicePixelRatio());
+        QPainter Pintor(&Esperada);
+        const QPalette& Colores = Boton.palette();
+        Pintor.fillRect(Boton.rect(), Colores.color(QPalette::Button));
+        const QColor Arriba[] = {Colores.color(Pulsado ? QPalette::Shadow : QPalette::Light),
+                                 Colores.color(Pulsado ? QPalette::Dark : QPalette::Midlight)};
+        const QColor Abajo[] = {Colores.color(Pulsado ? QPalette::Light : QPalette::Shadow),
+                                Colores.color(Pulsado ? QPalette::Midlight : QPalette::Dark)};
+        for (int Linea = 0; Linea < 2; ++Linea) {
+            const QRect R = Boton.rect().adjusted(Linea, Linea, -Linea, -Linea);
+            Pintor.setPen(Arriba[Linea]);
+            Pintor.drawLine(R.topLeft(), R.topRight() - QPoint(1, 0));
+            Pintor.drawLine(R.topLeft(), R.bottomLeft() - QPoint(0, 1));
+            Pintor.setPen(Abajo[Linea]);
+            Pintor.drawLine(R.bottomLeft(), R.bottomRight());
+            Pintor.drawLine(R.topRight(), R.bottomRight());
+        }
+        Pintor.end();
+        QCOMPARE(Pintada, Esperada);
+    }
+
     // Un "&" del título se muestra: no es un atajo de teclado.
     void Boton_Titulo_Con_Ampersand() {
         TBanco Banco;
@@ -145,6 +209,39 @@ private slots:
         QCOMPARE(Banco.Caja->text(), QString::number(Final));
     }
 
+    // El panel pinta los mismos píxeles que un QFrame con el mismo marco: el bisel elevado de
+    // nuestros paneles, grande o diminuto, el hundido que se les pone en "Acerca de" y cualquier
+    // otro (también a escala doble: ventanas.prueba_controles_x2).
+    void Panel_Pinta_Como_QFrame_data() {
+        QTest::addColumn<int>("Marco");
+        QTest::addColumn<QSize>("Tamano");
+        const int Elevado = QFrame::Panel | QFrame::Raised;
+        QTest::newRow("barra elevada") << Elevado << QSize(652, 41);
+        QTest::newRow("elevado pequeño") << Elevado << QSize(4, 4);
+        QTest::newRow("elevado diminuto") << Elevado << QSize(3, 2);
+        QTest::newRow("hundido") << int(QFrame::Panel | QFrame::Sunken) << QSize(280, 17);
+        QTest::newRow("caja") << int(QFrame::Box | QFrame::Sunken) << QSize(30, 20);
+        QTest::newRow("sin marco") << int(QFrame::NoFrame) << QSize(40, 30);
+    }
+
+    void Panel_Pinta_Como_QFrame() {
+        QFETCH(int, Marco);
+        QFETCH(QSize, Tamano);
+        const bool Elevado = Marco == (QFrame::Panel | QFrame::Raised);
+        TPanel Panel(nullptr, QStringLiteral("Panel"),
+                     Elevado ? TPanel::TBisel::Elevado : TPanel::TBisel::Ninguno);
+        if (!Elevado) {
+            Panel.setFrameStyle(Marco); // como los marcos de los enlaces de "Acerca de"
+        }
+        QFrame Referencia;
+        Referencia.setFrameStyle(Marco);
+        for (QFrame* Cuadro : {static_cast<QFrame*>(&Panel), &Referencia}) {
+            Cuadro->setLineWidth(1);
+            Cuadro->resize(Tamano);
+        }
+        QCOMPARE(Panel.grab().toImage(), Referencia.grab().toImage());
+    }
+
     // Los cambios no avisan a la vista hasta Publicar, que avisa una vez por lo tocado.
     void Modelo_Publica_Una_Vez() {
         TModelo_Rejilla Modelo(nullptr);
@@ -190,6 +287,66 @@ private slots:
         QVERIFY(!(Modelo.flags(Celda) & Qt::ItemIsEditable));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Poner_Texto(5, 1, QString()));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Limpiar_Filas(21, 22));
+    }
+
+    // Cada celda se pinta igual que con el dibujo de texto general de Qt, con su letra, color y
+    // alineación, y nada de una celda pasa a la siguiente: la negrita y el azul de la primera
+    // columna no tiñen la segunda, ni la selección las de otra fila. También a escala doble.
+    void Rejilla_Pinta_Cada_Celda_Como_Qt() {
+        const QFont Letra = Fuente_Pixeles(11);
+        QFont Negrita = Letra;
+        Negrita.setBold(true);
+        TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Letra);
+        Rejilla.resize(420, 140);
+        Rejilla.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Rejilla));
+        struct TCaso {
+            int Columna, Fila;
+            const char* Texto;
+            Qt::Alignment Alineacion;
+            QColor Color;
+            bool Negrita;
+        };
+        const QColor Azul(0, 0, 255);
+        const TCaso Casos[] = {
+            {0, 1, "20.500.558", Qt::AlignRight, Azul, true},
+            {1, 1, "16-20-99", Qt::AlignHCenter, QColor(), false},
+            {2, 1, "Ñandú", Qt::AlignLeft, QColor(), false},
+            {3, 1, "Un nombre que no cabe en la celda", Qt::AlignLeft, QColor(), false},
+            {0, 2, "20.500.564", Qt::AlignRight, Azul, true},
+            {1, 2, "19-45-93", Qt::AlignHCenter, QColor(), false},
+            {3, 2, "Villa Ñoro de la Sierra alta", Qt::AlignLeft, QColor(), true},
+            {0, 3, "9", Qt::AlignRight, QColor(128, 0, 0), false},
+            {2, 3, "Fin", Qt::AlignLeft, QColor(), false},
+        };
+        TModelo_Rejilla& Modelo = Rejilla.Modelo();
+        for (const TCaso& Caso : Casos) {
+            Modelo.Poner_Texto(Caso.Columna, Caso.Fila, QString::fromUtf8(Caso.Texto));
+            Modelo.Poner_Alineacion(Caso.Columna, Caso.Fila, Caso.Alineacion);
+            Modelo.Poner_Color(Caso.Columna, Caso.Fila, Caso.Color);
+            Modelo.Poner_Negrita(Caso.Columna, Caso.Fila, Caso.Negrita);
+        }
+        Modelo.Publicar();
+        Rejilla.selectRow(1); // la fila 2 de la rejilla
+
+        const QImage Pintada =
+            Rejilla.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPalette Colores = Rejilla.palette();
+        const qreal Escala = Rejilla.devicePixelRatio();
+        for (const TCaso& Caso : Casos) {
+            const QRect Lugar = Rejilla.visualRect(Modelo.index(Caso.Fila - 1, Caso.Columna));
+            const QImage Celda =
+                Pintada.copy(QRect(Lugar.topLeft() * Escala, Lugar.size() * Escala));
+            const bool Seleccionada = Caso.Fila == 2;
+            const QColor Fondo = Colores.color(Seleccionada ? QPalette::Highlight : QPalette::Base);
+            const QColor Color = Seleccionada           ? Colores.color(QPalette::HighlightedText)
+                                 : Caso.Color.isValid() ? Caso.Color
+                                                        : Colores.color(QPalette::Text);
+            const QImage Esperada =
+                Celda_Esperada(Lugar.size(), Escala, Fondo, Caso.Negrita ? Negrita : Letra, Color,
+                               Caso.Alineacion, QString::fromUtf8(Caso.Texto));
+            QVERIFY2(Celda == Esperada, Caso.Texto);
+        }
     }
 
     void Titulo_De_Ejecutable_data() {
