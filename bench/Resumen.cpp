@@ -99,9 +99,8 @@ void TReportero_Resumen::ReportRuns(const std::vector<Run>& Ejecuciones) {
             continue;
         }
         auto& Medida = Medidas[Ejecucion.run_name.function_name];
-        Medida.Segundos +=
-            Ejecucion.real_accumulated_time / static_cast<double>(Ejecucion.iterations);
-        ++Medida.Repeticiones;
+        Medida.Segundos.push_back(Ejecucion.real_accumulated_time /
+                                  static_cast<double>(Ejecucion.iterations));
         Medida.Contadores = Ejecucion.counters;
     }
     ConsoleReporter::ReportRuns(Ejecuciones);
@@ -112,7 +111,13 @@ std::optional<double> TReportero_Resumen::Segundos(const std::string& Banco) con
     if (Medida == Medidas.end()) {
         return std::nullopt;
     }
-    return Medida->second.Segundos / Medida->second.Repeticiones;
+    std::vector<double> Segundos = Medida->second.Segundos;
+    const auto Medio = Segundos.begin() + static_cast<std::ptrdiff_t>(Segundos.size() / 2);
+    std::nth_element(Segundos.begin(), Medio, Segundos.end());
+    if (Segundos.size() % 2 == 1) {
+        return *Medio;
+    }
+    return (*Medio + *std::max_element(Segundos.begin(), Medio)) / 2;
 }
 
 std::optional<double> TReportero_Resumen::Contador(const std::string& Banco,

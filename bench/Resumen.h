@@ -10,7 +10,8 @@
 #include <vector>
 
 // Muestra cada resultado como de costumbre y guarda, por banco, el tiempo real por iteración
-// (media de las repeticiones) y los contadores, para el resumen final.
+// (la mediana de las repeticiones, que una interrupción suelta no mueve) y los contadores, para
+// el resumen final.
 class TReportero_Resumen : public benchmark::ConsoleReporter {
 public:
     TReportero_Resumen() : benchmark::ConsoleReporter(OO_Tabular) {}
@@ -22,8 +23,7 @@ public:
 
 private:
     struct TMedida {
-        double Segundos = 0;
-        int Repeticiones = 0;
+        std::vector<double> Segundos; // uno por repetición
         benchmark::UserCounters Contadores;
     };
     std::map<std::string, TMedida> Medidas;
