@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Archivo_Fichas.h"
+#include "Bufer.h"
+#include "Ficha.h"
 #include "Geografia.h"
 #include "Operaciones_Ventana.h"
 #include "Texto.h"
