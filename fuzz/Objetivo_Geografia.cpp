@@ -1,7 +1,8 @@
 // Objetivo diferencial del cargador de Ubica.txt. La entrada es el archivo entero: se carga
 // con TLista_Geografia y con una lectura ingenua del formato escrita aquí (líneas cortadas a
 // mano, cuatro std::string por entrada, búsqueda recorriendo la lista). Las dos deben dar las
-// mismas entradas y la misma respuesta a cada código.
+// mismas entradas (la tabla guarda solo las que una búsqueda puede devolver) y la misma
+// respuesta a cada código.
 #include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Ficha.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,16 +154,36 @@ std::vector<std::string> Codigos_A_Buscar(const TTabla_Modelo& Tabla, std::strin
     return Textos;
 }
 
+// Solo se guarda lo que una búsqueda puede devolver: la última entrada de cada clave que sale de
+// algún código, en el orden de esas últimas entradas.
+TTabla_Modelo Guardadas_Modelo(const TTabla_Modelo& Tabla) {
+    std::map<std::string, std::size_t> Ultima;
+    for (std::size_t Indice = 0; Indice < Tabla.size(); ++Indice) {
+        Ultima[Tabla[Indice][0]] = Indice;
+    }
+    TTabla_Modelo Guardadas;
+    for (std::size_t Indice = 0; Indice < Tabla.size(); ++Indice) {
+        const std::string& Clave = Tabla[Indice][0];
+        if (Ultima[Clave] == Indice && !Codigos_De_Clave(Clave).empty()) {
+            Guardadas.push_back(Tabla[Indice]);
+        }
+    }
+    return Guardadas;
+}
+
 void Comparar_Entradas(const TTabla_Modelo& Modelo, const TLista_Geografia& Lista) {
     Exigir_Igual("número de entradas", static_cast<std::int64_t>(Modelo.size()),
                  static_cast<std::int64_t>(Lista.Entradas()));
-    for (std::size_t Indice = 0; Indice < Modelo.size(); ++Indice) {
-        const TGeografia Entrada = Lista.Entrada(Indice);
+    const TTabla_Modelo Guardadas = Guardadas_Modelo(Modelo);
+    Exigir_Igual("número de entradas guardadas", static_cast<std::int64_t>(Guardadas.size()),
+                 static_cast<std::int64_t>(Lista.Guardadas()));
+    for (std::size_t Indice = 0; Indice < Guardadas.size(); ++Indice) {
+        const TGeografia Entrada = Lista.Guardada(Indice);
         const std::string_view Campos[4] = {Entrada.Codigo, Entrada.Estado, Entrada.Distrito,
                                             Entrada.Municipio};
         for (std::size_t Campo = 0; Campo < 4; ++Campo) {
-            Exigir_Igual("entrada " + std::to_string(Indice) + ", campo " + std::to_string(Campo),
-                         Modelo[Indice][Campo], Campos[Campo]);
+            Exigir_Igual("guardada " + std::to_string(Indice) + ", campo " + std::to_string(Campo),
+                         Guardadas[Indice][Campo], Campos[Campo]);
         }
     }
 }
@@ -185,23 +207,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Datos, std::size_t Tam
     const auto Codigos = Codigos_A_Buscar(Modelo, Contenido);
     const std::array<std::string, 3> Sin_Nombres;
 
-    TLista_Geografia Lista;
-    for (const auto& Codigo : Codigos) {
-        Comparar_Busqueda(Sin_Nombres, Lista.Buscar(Codigo), Codigo + " antes de cargar");
-    }
+    // Con bloques normales y con bloques de pocos bytes, en los que casi toda línea es larga.
+    for (const std::size_t Bytes_Bloque : {TDivision_Lineas::Bytes_Bloque_Normal, std::size_t{7}}) {
+        TLista_Geografia Lista(Bytes_Bloque);
+        for (const auto& Codigo : Codigos) {
+            Comparar_Busqueda(Sin_Nombres, Lista.Buscar(Codigo), Codigo + " antes de cargar");
+        }
 
-    Lista.Cargar(Ruta);
-    Exigir_Igual("cargada", true, Lista.Cargada());
-    Comparar_Entradas(Modelo, Lista);
-    for (const auto& Codigo : Codigos) {
-        Comparar_Busqueda(Buscar_Modelo(Modelo, Codigo), Lista.Buscar(Codigo), Codigo);
-    }
+        Lista.Cargar(Ruta);
+        Exigir_Igual("cargada", true, Lista.Cargada());
+        Comparar_Entradas(Modelo, Lista);
+        for (const auto& Codigo : Codigos) {
+            Comparar_Busqueda(Buscar_Modelo(Modelo, Codigo), Lista.Buscar(Codigo), Codigo);
+        }
 
-    Lista.Liberar();
-    Exigir_Igual("cargada tras liberar", false, Lista.Cargada());
-    Exigir_Igual("entradas tras liberar", 0, static_cast<std::int64_t>(Lista.Entradas()));
-    for (const auto& Codigo : Codigos) {
-        Comparar_Busqueda(Sin_Nombres, Lista.Buscar(Codigo), Codigo + " tras liberar");
+        Lista.Liberar();
+        Exigir_Igual("cargada tras liberar", false, Lista.Cargada());
+        Exigir_Igual("entradas tras liberar", 0, static_cast<std::int64_t>(Lista.Entradas()));
+        for (const auto& Codigo : Codigos) {
+            Comparar_Busqueda(Sin_Nombres, Lista.Buscar(Codigo), Codigo + " tras liberar");
+        }
     }
     return 0;
 }
