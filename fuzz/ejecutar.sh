@@ -28,9 +28,9 @@ fi
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 compilacion=${COMPILACION_FUZZ:-$raiz/build/fuzz}
-objetivos=(Geografia Navegacion Busqueda)
+objetivos=(Geografia Navegacion Busqueda Paso_Pagina)
 # Tamaño máximo de entrada de cada objetivo: Ubica.txt ha de poder pasar de varios bloques.
-declare -A longitud=([Geografia]=3145728 [Navegacion]=4096 [Busqueda]=256)
+declare -A longitud=([Geografia]=3145728 [Navegacion]=4096 [Busqueda]=256 [Paso_Pagina]=256)
 longitud_corpus=4096
 procesos_por_objetivo=3
 objetivos_a_la_vez=2
