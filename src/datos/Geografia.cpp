@@ -2,16 +2,14 @@
 
 #include "Clave_Geografia.h"
 #include "Error_Entrada_Salida.h"
+#include "Plataforma.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,51 +40,13 @@ std::uint32_t Etiqueta(std::uint64_t Dispersion) {
     return static_cast<std::uint32_t>(Dispersion >> 32);
 }
 
-// Cierra el descriptor al salir, pase lo que pase.
-class TDescriptor {
-public:
-    explicit TDescriptor(int Numero) : Numero(Numero) {}
-    ~TDescriptor() { ::close(Numero); }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-
-    std::size_t Leer_En(std::int64_t Desde, char* Destino, std::size_t Bytes) const {
-        std::size_t Leidos = 0;
-        while (Leidos < Bytes) {
-            const ssize_t Trozo = ::pread(Numero, Destino + Leidos, Bytes - Leidos,
-                                          static_cast<off_t>(Desde) + static_cast<off_t>(Leidos));
-            if (Trozo == 0) {
-                break;
-            }
-            if (Trozo < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                throw TError_Entrada_Salida::De_Errno(errno);
-            }
-            Leidos += static_cast<std::size_t>(Trozo);
-        }
-        return Leidos;
-    }
-
-private:
-    int Numero;
-};
-
 } // namespace
 
 void TLista_Geografia::Cargar(const std::string& Ruta) {
     Vaciar();
     Geografia_Cargada = true;
-    const int Numero = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (Numero < 0) {
-        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
-    }
-    const TDescriptor Archivo(Numero);
-    struct stat Datos {};
-    if (::fstat(Numero, &Datos) != 0 || !S_ISREG(Datos.st_mode)) {
-        throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Encontrado);
-    }
+    Plataforma::TArchivo_Datos Archivo;
+    Archivo.Abrir(Ruta);
     Leer_Lineas([&Archivo](std::int64_t Desde, char* Destino, std::size_t Bytes) {
         return Archivo.Leer_En(Desde, Destino, Bytes);
     });
