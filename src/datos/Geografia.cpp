@@ -127,9 +127,9 @@ void TLista_Geografia::Cerrar(const TLongitudes_Campos& Longitud) {
           static_cast<std::uint32_t>(Longitud[2]), static_cast<std::uint32_t>(Longitud[3])}});
 }
 
-void TLista_Geografia::Bloque_Terminado(std::int64_t Partidos) {
+void TLista_Geografia::Bloque_Terminado(std::int64_t Partidos, bool Ultimo) {
     Indexar_Nuevas();
-    if (!Reservada) {
+    if (!Reservada && !Ultimo) {
         Reservar_Como_Lo_Partido(Partidos);
     }
     if (Bytes_Tapados > Bytes_Vivos() / 4 + Holgura_Tapados) {

@@ -91,7 +91,7 @@ private:
     bool Quiere(std::string_view Codigo) override;
     void Anadir(std::string_view Trozo) override;
     void Cerrar(const TLongitudes_Campos& Longitudes) override;
-    void Bloque_Terminado(std::int64_t Partidos) override;
+    void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override;
     std::uint64_t Maximo_Codigo() const noexcept override;
 
     void Vaciar();
