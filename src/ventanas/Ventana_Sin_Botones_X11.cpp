@@ -32,11 +32,13 @@ xcb_atom_t Atomo(xcb_connection_t* Conexion, std::string_view Nombre) {
 // decoraciones, y con barra de título los ponen todos. Se pide entonces solo el borde: ningún
 // botón, y la ventana se sigue moviendo y redimensionando.
 void Marco_Sin_Botones(QWidget& Ventana) {
+    // Sin X11 (Wayland, o la plataforma sin pantalla, que da la interfaz sin conexión) no hay
+    // nada que pedir.
     const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (X11 == nullptr) {
+    xcb_connection_t* Conexion = X11 != nullptr ? X11->connection() : nullptr;
+    if (Conexion == nullptr) {
         return;
     }
-    xcb_connection_t* Conexion = X11->connection();
     const xcb_atom_t Pistas_Motif = Atomo(Conexion, "_MOTIF_WM_HINTS");
     if (Pistas_Motif == XCB_ATOM_NONE) {
         return;
