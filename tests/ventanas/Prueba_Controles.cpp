@@ -10,6 +10,7 @@
 #include "Panel.h"
 #include "Rejilla.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -421,6 +422,29 @@ private slots:
         }
     }
 
+    // La fila fija: la línea derecha de cada sección y la de abajo, plateadas como las del cuerpo.
+    void Rejilla_Cabecera_Con_Lineas_Plateadas() {
+        TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Fuente_Pixeles(11));
+        Rejilla.resize(420, 140);
+        Rejilla.Poner_Ancho(1, 40);
+        Rejilla.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Rejilla));
+        QHeaderView& Cabecera = *Rejilla.horizontalHeader();
+        const QImage Pintada = Cabecera.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb Plata = qRgb(192, 192, 192);
+        for (int Seccion = 0; Seccion < Cabecera.count(); ++Seccion) {
+            const int Derecha =
+                Cabecera.sectionViewportPosition(Seccion) + Cabecera.sectionSize(Seccion) - 1;
+            const int Izquierda = Cabecera.sectionViewportPosition(Seccion);
+            for (int Y = 0; Y < Cabecera.height(); ++Y) {
+                QCOMPARE(Pintada.pixel(Derecha, Y), Plata);
+            }
+            for (int X = Izquierda; X <= Derecha; ++X) {
+                QCOMPARE(Pintada.pixel(X, Cabecera.height() - 1), Plata);
+            }
+        }
+    }
+
     void Titulo_De_Ejecutable_data() {
         QTest::addColumn<QString>("Archivo");
         QTest::addColumn<QString>("Titulo");
@@ -498,6 +522,12 @@ private slots:
         QCOMPARE(Error.Formato, Qt::PlainText);
         QCOMPARE(Error.Icono, QMessageBox::Critical);
         QCOMPARE(Error.Botones, 1);
+        // Aceptar sin el icono del estilo; el texto en la letra de las ventanas.
+        for (const TCuadro_Visto& Cuadro : Contestador.Vistos()) {
+            QVERIFY(!Cuadro.Icono_En_Boton);
+            QCOMPARE(Cuadro.Letra_Texto.family(), Fuente_Pixeles(11).family());
+            QCOMPARE(Cuadro.Letra_Texto.pixelSize(), 11);
+        }
     }
 
     // La guardia termina siempre la rutina final antes de mostrar el error, y no deja salir
