@@ -1,6 +1,5 @@
 #include "Ventana_Texto.h"
 
-#include <algorithm>
 #include <utility>
 
 TVentana_Texto::TVentana_Texto(std::string Numero_Buscado, std::ostream& Salida_Errores)
@@ -29,12 +28,16 @@ void TVentana_Texto::Escribir_Pagina(std::ostream& Salida) const {
             continue;
         }
         for (std::size_t Columna = 0; Columna < Columnas; ++Columna) {
-            std::string Celda = Rejilla[Fila].Celdas[Columna];
-            if (Columna == 0 && Celda.empty()) {
-                Celda = "0";
+            const std::string& Celda = Rejilla[Fila].Celdas[Columna];
+            if (Columna > 0) {
+                Salida << '\t';
             }
-            std::replace(Celda.begin(), Celda.end(), '\t', ' ');
-            Salida << (Columna == 0 ? "" : "\t") << Celda;
+            if (Columna == 0 && Celda.empty()) {
+                Salida << '0';
+            }
+            for (const char Letra : Celda) {
+                Salida << (Letra == '\t' ? ' ' : Letra);
+            }
         }
         Salida << '\n';
     }
