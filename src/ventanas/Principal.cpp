@@ -3,20 +3,34 @@
 // ventana "Acerca de" oculta, y corre el bucle de mensajes.
 #include "Aplicacion.h"
 #include "Busqueda_Sin_Ventana.h"
-#include "Ejecutable.h"
 #include "Guardia.h"
 #include "Linea_Ordenes.h"
+#include "Plataforma.h"
+#include "Texto_Error.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QApplication>
+#include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
 
-int Abrir_Ventanas(int argc, char* argv[], const std::string& Carpeta) {
+// La carpeta dada en la orden o, sin ella, la del ejecutable.
+std::string Carpeta_Datos(const TOrden_Programa& Orden) {
+    return Orden.Carpeta ? *Orden.Carpeta : Plataforma::Carpeta_Ejecutable();
+}
+
+int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
     QApplication Aplicacion(argc, argv);
     Preparar_Aplicacion(Aplicacion);
+    // Sin carpeta del ejecutable no hay datos que buscar: el fallo se muestra y se termina.
+    std::string Carpeta;
+    Guardar(nullptr, [&Carpeta, &Orden] { Carpeta = Carpeta_Datos(Orden); });
+    if (Carpeta.empty()) {
+        return 1;
+    }
     TForma_Principal Forma_Principal(Carpeta);
     TForma_Acerca Forma_Acerca(&Forma_Principal);
     Forma_Principal.Poner_Forma_Acerca(&Forma_Acerca);
@@ -28,6 +42,16 @@ int Abrir_Ventanas(int argc, char* argv[], const std::string& Carpeta) {
     Forma_Principal.raise();
     Forma_Principal.activateWindow();
     return QApplication::exec();
+}
+
+// Lo que sería el cuadro de error va a la salida de errores.
+int Buscar_En_Carpeta(const TOrden_Programa& Orden) {
+    try {
+        return Buscar_Sin_Ventana(Orden.Numero, Carpeta_Datos(Orden), std::cout, std::cerr);
+    } catch (const std::exception& Error) {
+        std::cerr << Texto_Caja_Error(Error.what()) << '\n';
+        return 1;
+    }
 }
 
 } // namespace
@@ -49,10 +73,9 @@ int main(int argc, char* argv[]) {
         std::cout << Texto_Version();
         return 0;
     case TAccion_Programa::Buscar:
-        return Buscar_Sin_Ventana(Orden.Numero, Orden.Carpeta.value_or(Carpeta_Ejecutable()),
-                                  std::cout, std::cerr);
+        return Buscar_En_Carpeta(Orden);
     case TAccion_Programa::Ventana:
         break;
     }
-    return Abrir_Ventanas(argc, argv, Orden.Carpeta.value_or(Carpeta_Ejecutable()));
+    return Abrir_Ventanas(argc, argv, Orden);
 }
