@@ -3,6 +3,7 @@
 #include "Aspecto.h"
 #include "Ejecutable.h"
 #include "Guardia.h"
+#include "Texto_Error.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -52,10 +53,7 @@ QString Titulo_Aplicacion() {
 }
 
 QString Texto_Error(const QString& Texto) {
-    if (!Texto.isEmpty() && Texto.back() > QLatin1Char('.')) {
-        return Texto + QLatin1Char('.');
-    }
-    return Texto;
+    return QString::fromStdString(Texto_Caja_Error(Texto.toStdString()));
 }
 
 void Mostrar_Mensaje(QWidget* Padre, const QString& Texto) {

@@ -1,5 +1,6 @@
 // La ventana principal usada como la usa una persona: disposición, arranque, clics, pistas,
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
+#include "Aplicacion.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Unidad_Acerca.h"
@@ -498,6 +499,20 @@ private slots:
         QVERIFY(!Consulta.Forma->isVisible());
         QVERIFY(!Fichas_Abiertas(Consulta.Ruta_Fichas()));
         QCOMPARE(Fin.count(), 0);
+    }
+
+    // El escritorio agrupa las ventanas con la entrada del menú por el nombre de su archivo
+    // .desktop; sin el icono en el tema, las ventanas llevan el del ejecutable.
+    void Entrada_De_Escritorio_E_Icono() {
+        Preparar_Aplicacion(*qApp);
+        const QFileInfo Entrada(QStringLiteral(ARCHIVO_ENTRADA_ESCRITORIO));
+        QVERIFY(Entrada.exists());
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+                 Entrada.fileName());
+        TConsulta Consulta;
+        QVERIFY(Consulta.Abrir());
+        QVERIFY(!Consulta.Forma->windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(!QIcon(QStringLiteral(":/consultacedulas.svg")).pixmap(32, 32).isNull());
     }
 };
 
