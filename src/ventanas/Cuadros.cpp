@@ -5,19 +5,24 @@
 #include "Guardia.h"
 #include "Texto_Error.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <filesystem>
 
 namespace {
 
-// Un QMessageBox de texto plano que se coloca en el centro de la pantalla al mostrarse.
+// Un QMessageBox de texto plano en la letra de las ventanas, con el botón sin el icono del
+// estilo, que se coloca en el centro de la pantalla al mostrarse.
 class TCuadro_Centrado final : public QMessageBox {
 public:
     TCuadro_Centrado(QWidget* Padre, Icon Icono, const QString& Texto)
         : QMessageBox(Icono, Titulo_Aplicacion(), Texto, Ok, Padre) {
         setTextFormat(Qt::PlainText);
+        setFont(Fuente_Pixeles(11));
+        button(Ok)->setIcon(QIcon());
     }
 
 protected:
