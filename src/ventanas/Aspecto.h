@@ -15,6 +15,17 @@ QFont Fuente_Pixeles(int Pixeles, bool Negrita = false);
 inline const QColor Color_Encima(56, 176, 222);
 inline const QColor Granate(128, 0, 0);
 
+// Contraste entre dos colores como lo mide WCAG 2: de 1 (iguales) a 21 (negro y blanco).
+double Contraste(const QColor& Uno, const QColor& Otro);
+
+// El contraste que necesita un texto con su fondo para leerse bien.
+inline constexpr double Contraste_Legible = 4.5;
+
+// El color Preferido si da con Otro un contraste legible; si no, el negro o el blanco, el que
+// más contraste dé. Un texto de color fijo elige así su fondo, y un fondo fijo su texto: con
+// un tema oscuro del escritorio, lo fijo sigue leyéndose.
+QColor Color_Legible(const QColor& Preferido, const QColor& Otro);
+
 // El área de cliente de una ventana de tamaño exterior dado: se supone un marco de 4 píxeles
 // por lado y una barra de título de 20.
 QSize Tamano_Cliente(QSize Exterior);

@@ -53,6 +53,7 @@ void TForma_Principal::Crear_Controles() {
     Crear_Cuerpo(TabSheet3);
     Hoja->addWidget(fcPanel2);
     Hoja->addWidget(fcPanel3, 1);
+    Ajustar_Colores();
     resize(Tamano_Cliente(Tamano_Exterior));
     Centrar_Cliente();
 }

@@ -1,5 +1,6 @@
 #include "Rejilla.h"
 
+#include "Aspecto.h"
 #include "Copia_Rejilla.h"
 #include "Delegado_Rejilla.h"
 #include "Guardia.h"
@@ -63,6 +64,14 @@ void TRejilla::Poner_Ancho(int Columna, int Ancho) {
         throw std::out_of_range("Columna fuera de la rejilla");
     }
     setColumnWidth(Columna, Ancho + Linea_Rejilla);
+}
+
+void TRejilla::Tomar_Colores(const QPalette& Tema, const QColor& Letra_Fija) {
+    const QColor Fondo = Color_Legible(Tema.color(QPalette::Base), Letra_Fija);
+    QPalette Colores = palette();
+    Colores.setColor(QPalette::Base, Fondo);
+    Colores.setColor(QPalette::Text, Color_Legible(Tema.color(QPalette::Text), Fondo));
+    setPalette(Colores);
 }
 
 void TRejilla::paintEvent(QPaintEvent* Evento) {

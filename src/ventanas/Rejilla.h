@@ -21,6 +21,10 @@ public:
     // Una columna que no existe lanza std::out_of_range.
     void Poner_Ancho(int Columna, int Ancho);
 
+    // Toma el fondo y la letra del cuerpo del Tema, salvo que su fondo no deje leer la Letra_Fija
+    // de algunas celdas (un tema oscuro): entonces el cuerpo pasa a fondo claro y letra oscura.
+    void Tomar_Colores(const QPalette& Tema, const QColor& Letra_Fija);
+
 protected:
     void paintEvent(QPaintEvent* Evento) override;
 

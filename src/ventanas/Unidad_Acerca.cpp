@@ -58,6 +58,14 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
     FormActivate();
 }
 
+// Un cambio de tema del escritorio llega como cambio de paleta.
+void TForma_Acerca::changeEvent(QEvent* Evento) {
+    QDialog::changeEvent(Evento);
+    if (Evento->type() == QEvent::PaletteChange) {
+        Guardar(this, [this] { Ajustar_Colores(); });
+    }
+}
+
 // ---- Manejadores
 
 void TForma_Acerca::FormActivate() noexcept {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
+    void changeEvent(QEvent* Evento) override;
 
 private:
     // Manejadores de eventos.
@@ -40,6 +41,8 @@ private:
     void Crear_Columna_Imagen();
     void Crear_Columna_Textos();
     void Crear_Datos();
+    // Los colores fijos, legibles con el tema que tenga la ventana.
+    void Ajustar_Colores();
     QLabel* Rotulo(const QString& Texto, int Arriba);
     TTexto_Estatico* Campo(const QString& Nombre, const QString& Accesible, int Arriba);
     TEtiqueta_Enlace* Enlace(TPanel*& Marco, const QString& Nombre_Marco, const QString& Nombre,

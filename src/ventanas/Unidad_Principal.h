@@ -53,6 +53,7 @@ protected:
     bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
+    void changeEvent(QEvent* Evento) override;
 
 private:
     // Manejadores de eventos.
@@ -82,6 +83,8 @@ private:
     TBoton_Forma* Boton_Barra(const QString& Nombre, const QString& Titulo, const QRect& Lugar);
     void Conectar_Raton(TBoton_Forma* Boton);
     void Centrar_Cliente();
+    // Los colores fijos de la rejilla, legibles con el tema que tenga la ventana.
+    void Ajustar_Colores();
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
