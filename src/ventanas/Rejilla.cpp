@@ -56,7 +56,9 @@ TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    Agregar_Copiar(*this);
+    // Tab sale de la rejilla al control siguiente, como en el resto de la ventana.
+    setTabKeyNavigation(false);
+    Agregar_Copiar(*this, Columna_Cedula);
 }
 
 void TRejilla::Poner_Ancho(int Columna, int Ancho) {

@@ -7,11 +7,13 @@ class TModelo_Rejilla;
 // La rejilla de la página: vista de tabla sobre TModelo_Rejilla, con la cabecera fija como
 // fila 0, filas de 17 píxeles, líneas plateadas, selección de filas enteras (un intervalo
 // arrastrando), sin edición y con las dos barras de desplazamiento. Ctrl+C y su menú contextual
-// copian las filas seleccionadas.
+// copian las filas seleccionadas. Tab sale de ella al control siguiente.
 class TRejilla final : public QTableView {
 public:
     static constexpr int Alto_Fila = 17;
     static constexpr int Ancho_Inicial = 70;
+    // La columna de los números de cédula.
+    static constexpr int Columna_Cedula = 0;
 
     TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente);
 
