@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int Borde_Marco = 4;
-constexpr int Alto_Titulo = 20;
-
 // Luminancia relativa de WCAG 2: cada componente pasado a lineal y pesado por el ojo.
 double Luminancia(const QColor& Color) {
     const auto Lineal = [](double Componente) {
@@ -43,10 +40,6 @@ QFont Fuente_Pixeles(int Pixeles, bool Negrita) {
     Fuente.setPixelSize(Pixeles);
     Fuente.setBold(Negrita);
     return Fuente;
-}
-
-QSize Tamano_Cliente(QSize Exterior) {
-    return Exterior - QSize(2 * Borde_Marco, 2 * Borde_Marco + Alto_Titulo);
 }
 
 void Centrar_En_Pantalla(QWidget& Ventana) {

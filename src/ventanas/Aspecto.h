@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QSize>
 
 class QWidget;
 
@@ -14,6 +13,8 @@ QFont Fuente_Pixeles(int Pixeles, bool Negrita = false);
 // Color de un botón con el ratón encima, y el granate del contador y de los enlaces.
 inline const QColor Color_Encima(56, 176, 222);
 inline const QColor Granate(128, 0, 0);
+// Las líneas de la rejilla, en la cabecera y en el cuerpo.
+inline const QColor Color_Linea_Rejilla(192, 192, 192);
 
 // Contraste entre dos colores como lo mide WCAG 2: de 1 (iguales) a 21 (negro y blanco).
 double Contraste(const QColor& Uno, const QColor& Otro);
@@ -25,10 +26,6 @@ inline constexpr double Contraste_Legible = 4.5;
 // más contraste dé. Un texto de color fijo elige así su fondo, y un fondo fijo su texto: con
 // un tema oscuro del escritorio, lo fijo sigue leyéndose.
 QColor Color_Legible(const QColor& Preferido, const QColor& Otro);
-
-// El área de cliente de una ventana de tamaño exterior dado: se supone un marco de 4 píxeles
-// por lado y una barra de título de 20.
-QSize Tamano_Cliente(QSize Exterior);
 
 // Centra la ventana, marco incluido, en el área útil de su pantalla (o de la principal).
 void Centrar_En_Pantalla(QWidget& Ventana);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr QSize Tamano_Exterior(660, 492);
 constexpr int Alto_Barra = 41;
 constexpr int Ancho_Barra = 641;
 constexpr int Borde_Cuerpo = 2;
@@ -58,7 +57,7 @@ void TForma_Principal::Crear_Controles() {
     Hoja->addWidget(fcPanel2);
     Hoja->addWidget(fcPanel3, 1);
     Ajustar_Colores();
-    resize(Tamano_Cliente(Tamano_Exterior));
+    resize(Marco.Cliente_Supuesto());
     Centrar_Cliente();
 }
 

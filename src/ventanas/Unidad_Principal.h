@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Marco_Exterior.h"
 #include "Navegacion.h"
 #include "Operaciones_Ventana.h"
+#include "Plataforma.h"
 
 #include <QWidget>
 #include <string>
@@ -28,7 +30,7 @@ class TForma_Principal final : public QWidget, public TOperaciones_Ventana {
 public:
     // Carpeta_Datos: la carpeta de Todo.dat y Ubica.txt, en bytes del sistema de archivos.
     explicit TForma_Principal(std::string Carpeta_Datos,
-                              std::string Separador_Miles = Separador_Miles_Locale());
+                              std::string Separador_Miles = Plataforma::Separador_Miles());
 
     // La ventana que muestra "Acerca...".
     void Poner_Forma_Acerca(TForma_Acerca* Forma);
@@ -106,6 +108,8 @@ private:
     TForma_Acerca* Forma_Acerca = nullptr;
     TCesion_Atajos* Cesion_Atajos = nullptr;
 
+    // Tamaño exterior 660 × 492.
+    TMarco_Exterior Marco{QSize(660, 492)};
     std::string Carpeta;
     TNavegacion Navegacion;
     bool Arranque_Pendiente = true;
