@@ -80,7 +80,7 @@ raiz=$trabajo/raiz
 mkdir -p "$raiz/var/lib/dpkg/info" "$raiz/var/lib/dpkg/updates"
 touch "$raiz/var/lib/dpkg/status" "$raiz/var/lib/dpkg/available"
 instalar() {
-    dpkg --root="$raiz" --log=/dev/null --force-depends -i "$deb" >"$trabajo/dpkg.log" 2>&1 ||
+    dpkg --root="$raiz" --log=/dev/null --force-not-root --force-depends -i "$deb" >"$trabajo/dpkg.log" 2>&1 ||
         Fallo "dpkg -i: $(cat "$trabajo/dpkg.log")"
 }
 instalar
@@ -153,7 +153,7 @@ cp "$otros/Todo.dat" "$carpeta/Todo.dat"
 huellas() { sha256sum "$carpeta/Todo.dat" "$propios/Todo.dat" "$propios/Ubica.txt"; }
 antes=$(huellas)
 instalar
-dpkg --root="$raiz" --log=/dev/null --purge consultacedulas >"$trabajo/dpkg.log" 2>&1 ||
+dpkg --root="$raiz" --log=/dev/null --force-not-root --purge consultacedulas >"$trabajo/dpkg.log" 2>&1 ||
     Fallo "dpkg --purge: $(cat "$trabajo/dpkg.log")"
 [[ $(huellas) == "$antes" ]] || Fallo "reinstalar o purgar cambió los datos del usuario"
 [[ ! -e $raiz/usr/bin/consultacedulas ]] || Fallo "purgar no quitó /usr/bin/consultacedulas"
