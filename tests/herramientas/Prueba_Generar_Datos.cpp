@@ -84,6 +84,11 @@ struct TCaso_Existente {
     bool Enlace_Roto;
 };
 
+// El registro de las pruebas nombra el caso, no sus bytes.
+void PrintTo(const TCaso_Existente& Caso, std::ostream* Salida) {
+    *Salida << Caso.Nombre;
+}
+
 class Generar_Datos_Sin_Sobrescribir : public TCarpeta_Prueba,
                                        public testing::WithParamInterface<TCaso_Existente> {
 protected:
@@ -136,6 +141,10 @@ struct TOrden_Erronea {
     std::vector<std::string> Argumentos; // "CARPETA" se cambia por la carpeta de la prueba
     int Codigo_Salida;
 };
+
+void PrintTo(const TOrden_Erronea& Orden, std::ostream* Salida) {
+    *Salida << Orden.Nombre;
+}
 
 class Generar_Datos_Orden_Erronea : public TCarpeta_Prueba,
                                     public testing::WithParamInterface<TOrden_Erronea> {};
