@@ -80,7 +80,7 @@ raiz=$trabajo/raiz
 mkdir -p "$raiz/var/lib/dpkg/info" "$raiz/var/lib/dpkg/updates"
 touch "$raiz/var/lib/dpkg/status" "$raiz/var/lib/dpkg/available"
 instalar() {
-    dpkg --root="$raiz" --log=/dev/null --force-depends -i "$deb" >"$trabajo/dpkg.log" 2>&1 ||
+    dpkg --root="$raiz" --log=/dev/null --force-not-root --force-depends -i "$deb" >"$trabajo/dpkg.log" 2>&1 ||
         Fallo "dpkg -i: $(cat "$trabajo/dpkg.log")"
 }
 instalar
@@ -153,7 +153,7 @@ cp "$otros/Todo.dat" "$carpeta/Todo.dat"
 huellas() { sha256sum "$carpeta/Todo.dat" "$propios/Todo.dat" "$propios/Ubica.txt"; }
 antes=$(huellas)
 instalar
-dpkg --root="$raiz" --log=/dev/null --purge consultacedulas >"$trabajo/dpkg.log" 2>&1 ||
+dpkg --root="$raiz" --log=/dev/null --force-not-root --purge consultacedulas >"$trabajo/dpkg.log" 2>&1 ||
     Fallo "dpkg --purge: $(cat "$trabajo/dpkg.log")"
 [[ $(huellas) == "$antes" ]] || Fallo "reinstalar o purgar cambió los datos del usuario"
 [[ ! -e $raiz/usr/bin/consultacedulas ]] || Fallo "purgar no quitó /usr/bin/consultacedulas"
@@ -169,4 +169,11 @@ Esperar_Principal 10 || Fallo "no apareció la ventana principal: $(cat "$trabaj
 Esperar 10 Contador_Escrito pantalla 159x19+161+9 || Fallo "el arranque no escribió el contador"
 (($(Contar_Pixeles pantalla-contador '#800000') > 1000)) || Fallo "el contador no es granate"
 kill -0 "$consulta" 2>/dev/null || Fallo "el programa terminó solo: $(cat "$trabajo/programa.log")"
+
+# El escritorio agrupa la ventana con su entrada del menú: la clase de la ventana es la que
+# anuncia la entrada, y la ventana lleva el icono.
+clase=$(sed -n 's/^StartupWMClass=//p' "$entrada")
+[[ -n $clase ]] && xprop -id "$ventana" WM_CLASS | grep -q "\"$clase\"\$" ||
+    Fallo "la ventana no es de la clase '$clase': $(xprop -id "$ventana" WM_CLASS)"
+xprop -id "$ventana" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || Fallo "la ventana no lleva icono"
 echo "El programa instalado desde $(basename "$deb") arrancó con los datos del usuario"

@@ -1,9 +1,10 @@
 // Objetivo diferencial del cargador de Ubica.txt. La entrada es el archivo entero, de cualquier
-// tamaño: se carga con TLista_Geografia de dos maneras (Interpretar sobre los bytes y Cargar
-// desde el archivo) y con una lectura llana del formato escrita aquí (líneas cortadas a mano,
-// campos sacados uno tras otro, y la última línea de cada clave guardada en un mapa). Las tres
-// deben dar los mismos nombres para cada código buscado, en búsquedas sueltas y en varias a la
-// vez.
+// tamaño: se carga con TLista_Geografia de tres maneras (Interpretar sobre los bytes, Cargar
+// desde el archivo y Cargar de siete en siete bytes, con lo que casi toda línea es más larga que
+// un bloque) y con una lectura llana del formato escrita aquí (líneas cortadas a mano, campos
+// sacados uno tras otro, y la última línea de cada clave guardada en un mapa). Todas deben dar
+// los mismos nombres para cada código buscado, en búsquedas sueltas y en varias a la vez, contar
+// las mismas líneas y guardar solo la última entrada de cada clave que sale de algún código.
 #include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Ficha.h"
@@ -38,7 +39,7 @@ constexpr std::size_t Bytes_Bloque = 4096;
 constexpr std::size_t Codigos_De_Bytes = 8;
 
 // El texto acaba en el primer Ctrl-Z. Una línea acaba en LF; un CR no es parte de ningún campo
-// (ni delante de un LF ni suelto), y un LF al final no abre otra línea.
+// (ni delante de un LF ni suelto), y un LF al final, aunque lo sigan CR, no abre otra línea.
 std::vector<TLinea> Lineas_Modelo(std::string_view Contenido) {
     const std::string_view Texto = Contenido.substr(0, Contenido.find('\x1A'));
     std::vector<TLinea> Lineas;
@@ -54,7 +55,8 @@ std::vector<TLinea> Lineas_Modelo(std::string_view Contenido) {
             Linea.Texto += C;
         }
     }
-    if (Linea.Inicio < Texto.size()) {
+    // Tras el último LF hay otra línea solo si queda algo además de CR.
+    if (!Linea.Texto.empty()) {
         Linea.Fin = Texto.size();
         Lineas.push_back(std::move(Linea));
     }
@@ -189,6 +191,29 @@ void Comparar_Busquedas(const std::string& Carga, const std::vector<TFicha>& Cod
     }
 }
 
+// Las líneas cuentan todas; se guardan las claves que salen de algún código, cada una con los
+// nombres de su última línea.
+void Comparar_Guardadas(const std::string& Carga, const TTabla_Modelo& Tabla,
+                        const TLista_Geografia& Lista) {
+    Exigir_Igual(Carga + ", líneas", static_cast<std::int64_t>(Tabla.Lineas.size()),
+                 static_cast<std::int64_t>(Lista.Entradas()));
+    std::int64_t Con_Codigo = 0;
+    for (const auto& [Clave, Nombres] : Tabla.Ultimos) {
+        std::vector<TFicha> De_Clave;
+        Anadir_Codigos_De_Clave(Clave, De_Clave);
+        Con_Codigo += De_Clave.empty() ? 0 : 1;
+    }
+    Exigir_Igual(Carga + ", guardadas", Con_Codigo, static_cast<std::int64_t>(Lista.Guardadas()));
+    for (std::size_t Indice = 0; Indice < Lista.Guardadas(); ++Indice) {
+        const TGeografia Guardada = Lista.Guardada(Indice);
+        const auto Ultima = Tabla.Ultimos.find(std::string(Guardada.Codigo));
+        Exigir_Igual(Carga + ", guardada " + std::string(Guardada.Codigo) + " en la tabla", true,
+                     Ultima != Tabla.Ultimos.end());
+        Comparar_Nombres(Carga + ", guardada " + std::string(Guardada.Codigo), Ultima->second,
+                         {Guardada.Estado, Guardada.Distrito, Guardada.Municipio});
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Datos, std::size_t Tamano) {
@@ -209,11 +234,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Datos, std::size_t Tam
     Desde_Archivo.Cargar(Ruta);
     Exigir_Igual("cargada", true, Desde_Archivo.Cargada());
     Comparar_Busquedas("Cargar", Codigos, Esperados, Desde_Archivo);
+    Comparar_Guardadas("Cargar", Modelo, Desde_Archivo);
 
     TLista_Geografia Desde_Texto;
     Desde_Texto.Interpretar(Contenido);
     Exigir_Igual("interpretada", true, Desde_Texto.Cargada());
     Comparar_Busquedas("Interpretar", Codigos, Esperados, Desde_Texto);
+    Comparar_Guardadas("Interpretar", Modelo, Desde_Texto);
+
+    TLista_Geografia Bloques_Cortos(7);
+    Bloques_Cortos.Cargar(Ruta);
+    Comparar_Busquedas("Cargar de 7 en 7", Codigos, Esperados, Bloques_Cortos);
+    Comparar_Guardadas("Cargar de 7 en 7", Modelo, Bloques_Cortos);
 
     Desde_Archivo.Liberar();
     Exigir_Igual("cargada tras liberar", false, Desde_Archivo.Cargada());

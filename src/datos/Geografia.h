@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bufer.h"
+#include "Division_Lineas.h"
 #include "Ficha.h"
 #include "Paginas_Grandes.h"
 
@@ -26,13 +27,17 @@ struct TUbicacion {
     std::string_view Municipio;
 };
 
-// La tabla geográfica: una entrada por línea del archivo, en su orden, duplicadas incluidas.
-// Los textos viven en un único búfer; un índice hash da en O(1) la última entrada de cada clave.
-// Los desplazamientos y longitudes son de 32 bits: un texto de más de 4.294.967.295 bytes se
-// rechaza con EFBIG.
-class TLista_Geografia {
+// La tabla geográfica. Cada línea del archivo es una entrada y, si varias tienen la misma clave,
+// vale la última; pero solo se guarda lo que una búsqueda puede devolver: la última entrada de
+// cada clave que puede ser la de un código de ficha (ver Clave_Geografia). Los textos guardados
+// viven en un único búfer y un índice hash da en O(1) la entrada de cada clave. Los
+// desplazamientos y longitudes son de 32 bits: si lo que hay que guardar pasa de 4.294.967.295
+// bytes, se rechaza con EFBIG.
+class TLista_Geografia : private TReceptor_Lineas {
 public:
-    TLista_Geografia() = default;
+    // Bytes_Bloque: de cuántos en cuántos se lee el archivo.
+    explicit TLista_Geografia(std::size_t Bytes_Bloque = TDivision_Lineas::Bytes_Bloque_Normal)
+        : Bytes_Bloque(Bytes_Bloque) {}
     TLista_Geografia(const TLista_Geografia&) = delete;
     TLista_Geografia& operator=(const TLista_Geografia&) = delete;
 
@@ -41,10 +46,11 @@ public:
     // límite deja la tabla vacía y lanza EFBIG.
     void Cargar(const std::string& Ruta);
     // Interpreta el contenido de un Ubica.txt ya leído: añade sus entradas y deja la tabla
-    // cargada. Si con él el texto pasara del límite, lo descarta entero y lanza EFBIG.
+    // cargada. Si con él el texto pasara del límite, deja la tabla vacía y lanza EFBIG.
     void Interpretar(std::string_view Contenido);
 
-    // Busca por el texto de Codigo_Texto ("01-02-03"); la última entrada con la clave gana.
+    // Busca por el texto de Codigo_Texto ("01-02-03"); la última entrada con la clave gana. Un
+    // texto que no puede salir de Codigo_Texto no halla nada.
     TUbicacion Buscar(std::string_view Codigo_Texto) const;
     // Lo mismo para varios códigos a la vez, con el mismo resultado que Buscar para cada uno:
     // Salida[i] es la ubicación de Codigos[i], y Salida no puede ser más corta que Codigos. Los
@@ -57,16 +63,19 @@ public:
     void Liberar();
 
     bool Cargada() const noexcept { return Geografia_Cargada; }
-    std::size_t Entradas() const noexcept { return Lista.size(); }
-    TGeografia Entrada(std::size_t Indice) const;
+    // Las entradas del archivo: una por línea, duplicadas incluidas.
+    std::uint64_t Entradas() const noexcept { return Lineas; }
+    // Las entradas guardadas, cada una con una clave distinta, en el orden de sus líneas.
+    std::size_t Guardadas() const noexcept { return Lista.size(); }
+    TGeografia Guardada(std::size_t Indice) const;
     // Memoria que ocupa la tabla cargada, en bytes.
     std::size_t Memoria() const noexcept;
 
 private:
-    // Los campos de una entrada van seguidos en Textos, cada uno tras la "/" del anterior.
-    // Treinta y dos bytes alineados: una entrada nunca cruza dos líneas de caché.
+    // Los campos de una entrada van seguidos en Textos, cada uno tras una "/". Treinta y dos
+    // bytes alineados: una entrada nunca cruza dos líneas de caché.
     struct alignas(32) TEntrada {
-        std::uint64_t Clave;       // la clave empaquetada (ver Empaquetar), o 0
+        std::uint64_t Clave;       // la clave empaquetada; 0, la de una entrada que otra tapó
         std::uint32_t Inicio;      // desplazamiento del código en Textos
         std::uint32_t Longitud[4]; // código, estado, distrito, municipio
     };
@@ -77,52 +86,56 @@ private:
         std::uint32_t Etiqueta;
     };
 
+    // Lo que TDivision_Lineas entrega.
+    bool Quiere(std::string_view Codigo) override;
+    void Anadir(std::string_view Trozo) override;
+    void Cerrar(const TLongitudes_Campos& Longitudes) override;
+    void Bloque_Terminado() override;
+    std::uint64_t Maximo_Codigo() const noexcept override;
+
     void Vaciar();
-    // Crea las entradas de las líneas de Textos a partir de Desde y las indexa.
-    void Analizar(std::size_t Desde);
-    void Reservar_Entradas(std::string_view Texto);
-    // Crea las entradas de las líneas de Textos entre Desde y Fin, que acaba en LF.
-    void Partir_Lineas(std::size_t Desde, std::size_t Fin);
-    // Crea la entrada de la línea que empieza en Inicio y devuelve dónde empieza la siguiente.
-    // Para las líneas que no se parten con solo mirar sus marcas.
-    std::size_t Partir_Linea(std::size_t Inicio, std::size_t Fin);
-    // Las longitudes del código, el estado, el distrito y el municipio.
-    using TLongitudes = std::array<std::uint32_t, 4>;
-    // Añade la entrada de una línea de Texto (los Textos) ya partida, con su clave empaquetada.
-    void Anadir_Entrada(std::string_view Texto, std::uint32_t Inicio, TLongitudes Longitud);
-    // Parte una línea sin el recorrido rápido: quita sus CR en su sitio y busca sus "/". Para
-    // las que tienen un CR dentro de un campo y para lo que sigue al último LF.
-    void Partir_Linea_Aparte(std::size_t Inicio, std::size_t Fin);
+    // Lee el texto con Leer y guarda lo que hace falta de sus líneas.
+    void Leer_Lineas(const TDivision_Lineas::TLector& Leer);
+    // Indexa las entradas aún sin indexar; la que tenía antes su clave queda tapada.
+    void Indexar_Nuevas();
+    // Quita las entradas tapadas y sus textos. Con En_Linea, tras ellos está el texto de la
+    // línea en curso, que se conserva.
+    void Compactar(bool En_Linea);
+    std::size_t Bytes_Texto(const TEntrada& Entrada) const noexcept;
     std::string_view Campo(const TEntrada& Entrada, int Numero) const;
     TUbicacion Nombres(const TEntrada& Entrada) const;
 
-    // Busca Total códigos de tanda en tanda. Clave_De(i, Salida[i]) da la clave empaquetada del
-    // código i, o 0 si ya lo buscó de otro modo y dejó su ubicación en Salida[i].
+    // Busca Total claves empaquetadas de tanda en tanda; Clave_De(i) da la del código i.
     template <typename TClave_De>
     void Buscar_Por_Tandas(std::size_t Total, std::span<TUbicacion> Salida,
                            TClave_De&& Clave_De) const;
-    // Búsqueda de hasta Tanda claves empaquetadas (las 0 se saltan): primero todas las
+    // Búsqueda de hasta Tanda claves empaquetadas (las 0 no hallan nada): primero todas las
     // dispersiones, luego todos los huecos, luego todas las entradas, anticipando cada paso para
     // todas antes de usarlo.
     void Buscar_Tanda(std::span<const std::uint64_t> Claves, std::span<TUbicacion> Salida) const;
-    // Una clave que no se puede empaquetar se busca sola, comparando sus bytes.
-    TUbicacion Buscar_Sin_Empaquetar(std::string_view Codigo_Texto) const;
 
     // Deja el índice con sitio para Claves claves sin pasar de media ocupación.
     void Preparar_Indice(std::size_t Claves);
     // Indexa las entradas de la lista desde Primera.
     void Indexar_Desde(std::size_t Primera);
-    std::uint64_t Dispersion_Entrada(const TEntrada& Entrada) const;
-    void Indexar(std::uint32_t Posicion, std::uint64_t Dispersion);
+    // Pone la entrada en el hueco de su clave y devuelve la que estaba, o Sin_Entrada.
+    std::uint32_t Indexar(std::uint32_t Posicion, std::uint64_t Dispersion);
     // El primer hueco desde Desde que está vacío o lleva Etiqueta.
     std::size_t Candidato(std::size_t Desde, std::uint32_t Etiqueta) const;
     // El hueco que guarda la clave, o el vacío donde iría.
-    std::size_t Hueco_Empaquetada(std::uint64_t Clave, std::uint64_t Dispersion,
-                                  std::size_t Desde) const;
-    std::size_t Hueco_Texto(std::string_view Clave, std::uint64_t Dispersion) const;
+    std::size_t Hueco(std::uint64_t Clave, std::uint64_t Dispersion, std::size_t Desde) const;
 
+    std::size_t Bytes_Bloque;
     bool Geografia_Cargada = false;
+    std::uint64_t Lineas = 0;
     TBufer Textos;
     std::vector<TEntrada, TReservador_Paginas_Grandes<TEntrada>> Lista;
     std::vector<THueco, TReservador_Paginas_Grandes<THueco>> Indice;
+    // Lo que se va leyendo: la clave de la línea en curso, dónde empieza su texto, cuántas
+    // entradas de la lista están indexadas, cuántas están tapadas y lo que ocupan con sus textos.
+    std::uint64_t Clave_En_Curso = 0;
+    std::size_t Inicio_En_Curso = 0;
+    std::size_t Indexadas = 0;
+    std::size_t Tapadas = 0;
+    std::size_t Bytes_Tapados = 0;
 };

@@ -56,7 +56,9 @@ TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    Agregar_Copiar(*this);
+    // Tab sale de la rejilla al control siguiente, como en el resto de la ventana.
+    setTabKeyNavigation(false);
+    Agregar_Copiar(*this, Columna_Cedula);
 }
 
 void TRejilla::Poner_Ancho(int Columna, int Ancho) {
@@ -64,6 +66,14 @@ void TRejilla::Poner_Ancho(int Columna, int Ancho) {
         throw std::out_of_range("Columna fuera de la rejilla");
     }
     setColumnWidth(Columna, Ancho + Linea_Rejilla);
+}
+
+void TRejilla::Tomar_Colores(const QPalette& Tema, const QColor& Letra_Fija) {
+    const QColor Fondo = Color_Legible(Tema.color(QPalette::Base), Letra_Fija);
+    QPalette Colores = palette();
+    Colores.setColor(QPalette::Base, Fondo);
+    Colores.setColor(QPalette::Text, Color_Legible(Tema.color(QPalette::Text), Fondo));
+    setPalette(Colores);
 }
 
 void TRejilla::paintEvent(QPaintEvent* Evento) {

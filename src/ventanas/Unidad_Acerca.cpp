@@ -78,6 +78,14 @@ bool TForma_Acerca::event(QEvent* Evento) {
     return Atendido;
 }
 
+// Un cambio de tema del escritorio llega como cambio de paleta.
+void TForma_Acerca::changeEvent(QEvent* Evento) {
+    QDialog::changeEvent(Evento);
+    if (Evento->type() == QEvent::PaletteChange) {
+        Guardar(this, [this] { Ajustar_Colores(); });
+    }
+}
+
 // ---- Manejadores
 
 void TForma_Acerca::FormActivate() noexcept {

@@ -25,6 +25,7 @@ public:
 protected:
     bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    void changeEvent(QEvent* Evento) override;
 
 private:
     // Manejadores de eventos.
@@ -43,6 +44,8 @@ private:
     void Crear_Columna_Imagen();
     void Crear_Columna_Textos();
     void Crear_Datos();
+    // Los colores fijos, legibles con el tema que tenga la ventana.
+    void Ajustar_Colores();
     QLabel* Rotulo(const QString& Texto, int Arriba);
     TTexto_Estatico* Campo(const QString& Nombre, const QString& Accesible, int Arriba);
     TEtiqueta_Enlace* Enlace(TPanel*& Marco, const QString& Nombre_Marco, const QString& Nombre,

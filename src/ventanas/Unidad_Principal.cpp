@@ -23,6 +23,10 @@ QString Cadena_Qt(std::string_view Utf8) {
     return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
 
+QColor Color_Qt(TColor Color) {
+    return {Color.R, Color.G, Color.B};
+}
+
 Qt::Alignment Alineacion_Qt(TAlineacion Alineacion) {
     switch (Alineacion) {
     case TAlineacion::Derecha:
@@ -79,6 +83,18 @@ void TForma_Principal::closeEvent(QCloseEvent* Evento) {
     } else {
         Evento->ignore();
     }
+}
+
+// Un cambio de tema del escritorio llega como cambio de paleta.
+void TForma_Principal::changeEvent(QEvent* Evento) {
+    QWidget::changeEvent(Evento);
+    if (Evento->type() == QEvent::PaletteChange) {
+        Guardar(this, [this] { Ajustar_Colores(); });
+    }
+}
+
+void TForma_Principal::Ajustar_Colores() {
+    AdvStringGrid1->Tomar_Colores(palette(), Color_Qt(Color_Azul));
 }
 
 // ---- Manejadores
@@ -187,7 +203,7 @@ void TForma_Principal::Alineacion_Celda(int Columna, int Fila, TAlineacion Aline
 }
 
 void TForma_Principal::Color_Celda(int Columna, int Fila, TColor Color) {
-    AdvStringGrid1->Modelo().Poner_Color(Columna, Fila, QColor(Color.R, Color.G, Color.B));
+    AdvStringGrid1->Modelo().Poner_Color(Columna, Fila, Color_Qt(Color));
 }
 
 void TForma_Principal::Negrita_Celda(int Columna, int Fila, bool Negrita) {

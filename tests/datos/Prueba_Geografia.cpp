@@ -1,30 +1,25 @@
 #include "Apoyo.h"
 #include "Geografia.h"
+#include "Lecturas_Cortas.h"
+#include "Referencia_Ubica.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <span>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using TCampos = std::array<std::string, 4>;
-
-std::vector<TCampos> Campos_De(const TLista_Geografia& Lista) {
+std::vector<TCampos> Guardadas_De(const TLista_Geografia& Lista) {
     std::vector<TCampos> Campos;
-    for (std::size_t Indice = 0; Indice < Lista.Entradas(); ++Indice) {
-        const TGeografia Entrada = Lista.Entrada(Indice);
+    for (std::size_t Indice = 0; Indice < Lista.Guardadas(); ++Indice) {
+        const TGeografia Entrada = Lista.Guardada(Indice);
         Campos.push_back({std::string(Entrada.Codigo), std::string(Entrada.Estado),
                           std::string(Entrada.Distrito), std::string(Entrada.Municipio)});
     }
@@ -34,6 +29,27 @@ std::vector<TCampos> Campos_De(const TLista_Geografia& Lista) {
 TCampos Nombres_De(const TUbicacion& Ubicacion) {
     return {"", std::string(Ubicacion.Estado), std::string(Ubicacion.Distrito),
             std::string(Ubicacion.Municipio)};
+}
+
+// Lo que una búsqueda puede devolver, según las reglas: la última entrada de cada clave que sale
+// de un código, en el orden de esas últimas entradas.
+std::vector<TCampos> Guardadas_Referencia(const std::vector<TCampos>& Entradas) {
+    std::map<std::string, std::size_t> Ultima;
+    for (std::size_t Linea = 0; Linea < Entradas.size(); ++Linea) {
+        if (Es_Clave_De_Codigo(Entradas[Linea][0])) {
+            Ultima[Entradas[Linea][0]] = Linea;
+        }
+    }
+    std::vector<std::size_t> Lineas;
+    for (const auto& [Clave, Linea] : Ultima) {
+        Lineas.push_back(Linea);
+    }
+    std::sort(Lineas.begin(), Lineas.end());
+    std::vector<TCampos> Guardadas;
+    for (const std::size_t Linea : Lineas) {
+        Guardadas.push_back(Entradas[Linea]);
+    }
+    return Guardadas;
 }
 
 class Prueba_Geografia : public ::testing::Test {
@@ -46,155 +62,8 @@ protected:
     TLista_Geografia Lista;
 };
 
-TEST_F(Prueba_Geografia, Formato_Del_Archivo) {
-    using namespace std::string_literals;
-    struct TCaso {
-        const char* Nombre;
-        std::string Contenido;
-        std::vector<TCampos> Entradas;
-    };
-    const TCampos Vacia{"", "", "", ""};
-    const TCaso Casos[] = {
-        {"vacío", "", {}},
-        {"LF",
-         "010203/A/B/C/\n040506/D/E/F/\n",
-         {{"010203", "A", "B", "C"}, {"040506", "D", "E", "F"}}},
-        {"CRLF",
-         "010203/A/B/C/\r\n040506/D/E/F/\r\n",
-         {{"010203", "A", "B", "C"}, {"040506", "D", "E", "F"}}},
-        {"CR suelto", "01\r0203/A\rB/C/D\r/\n", {{"010203", "AB", "C", "D"}}},
-        {"solo CR", "\r", {}},
-        {"CR tras el último LF", "010203/A/B/C/\n\r\r", {{"010203", "A", "B", "C"}}},
-        {"Ctrl-Z termina el texto",
-         "010203/A/B/C/\n\x1A"
-         "040506/D/E/F/\n",
-         {{"010203", "A", "B", "C"}}},
-        {"Ctrl-Z a media línea", "010203/A/B\x1A/C/", {{"010203", "A", "", ""}}},
-        {"sin fin de línea final",
-         "010203/A/B/C/\n040506/D/E/F/",
-         {{"010203", "A", "B", "C"}, {"040506", "D", "E", "F"}}},
-        {"solo un fin de línea", "\n", {Vacia}},
-        {"líneas vacías",
-         "\n\r\n010203/A/B/C/\n\n",
-         {Vacia, Vacia, {"010203", "A", "B", "C"}, Vacia}},
-        {"sin barra", "010203 Estado\n", {Vacia}},
-        {"solo estado", "010203/Estado/\n", {{"010203", "Estado", "", ""}}},
-        {"municipio sin cerrar", "010203/A/B/C\n", {{"010203", "A", "B", ""}}},
-        {"municipio cerrado", "010203/A/B/C/\n", {{"010203", "A", "B", "C"}}},
-        {"texto tras la cuarta barra", "010203/A/B/C/resto/más/\n", {{"010203", "A", "B", "C"}}},
-        {"espacios", " 010203 / A  /B /  /\n", {{" 010203 ", " A  ", "B ", "  "}}},
-        {"campos vacíos", "////\n", {Vacia}},
-        {"NUL y bytes altos",
-         "01\0"
-         "03/\xD1"
-         "and\xFA/\0/\x80/\n"s,
-         {{"01\0"
-           "03"s,
-           "\xD1"
-           "and\xFA",
-           "\0"s, "\x80"}}},
-        {"línea larga",
-         "010203/" + std::string(100000, 'x') + "/B/C/\n",
-         {{"010203", std::string(100000, 'x'), "B", "C"}}},
-    };
-    for (const TCaso& Caso : Casos) {
-        SCOPED_TRACE(Caso.Nombre);
-        Cargar(Caso.Contenido);
-        EXPECT_TRUE(Lista.Cargada());
-        EXPECT_EQ(Campos_De(Lista), Caso.Entradas);
-    }
-}
-
-// Las reglas del formato, escritas de la manera más directa: el texto acaba en el primer
-// Ctrl-Z, los CR no cuentan, cada LF cierra una línea y cada "/" cierra un campo.
-std::vector<TCampos> Referencia(std::string Texto) {
-    Texto = Texto.substr(0, Texto.find('\x1A'));
-    std::erase(Texto, '\r');
-    std::vector<TCampos> Entradas;
-    for (std::size_t Inicio = 0; Inicio < Texto.size();) {
-        const std::size_t Fin = std::min(Texto.find('\n', Inicio), Texto.size());
-        std::string Resto = Texto.substr(Inicio, Fin - Inicio);
-        TCampos Campos{};
-        for (std::string& Campo : Campos) {
-            const auto Barra = Resto.find('/');
-            if (Barra == std::string::npos) {
-                break;
-            }
-            Campo = Resto.substr(0, Barra);
-            Resto.erase(0, Barra + 1);
-        }
-        Entradas.push_back(Campos);
-        Inicio = Fin + 1;
-    }
-    return Entradas;
-}
-
-TEST_F(Prueba_Geografia, Formato_Con_Textos_Al_Azar) {
-    std::mt19937 Azar(7);
-    // Sobre todo "/", CR y LF, para que caigan en cualquier lugar de los grupos de ocho bytes.
-    const std::string Letras = "////\r\r\n\n\nab0 ";
-    for (int Vez = 0; Vez < 300; ++Vez) {
-        std::string Texto(std::uniform_int_distribution<std::size_t>(0, 200)(Azar), ' ');
-        for (char& Letra : Texto) {
-            Letra = Letras[std::uniform_int_distribution<std::size_t>(0, Letras.size() - 1)(Azar)];
-        }
-        if (Vez % 10 == 0 && !Texto.empty()) {
-            Texto[std::uniform_int_distribution<std::size_t>(0, Texto.size() - 1)(Azar)] = '\x1A';
-        }
-        SCOPED_TRACE(::testing::PrintToString(Texto));
-        Cargar(Texto);
-        ASSERT_EQ(Campos_De(Lista), Referencia(Texto));
-    }
-}
-
-// Tablas de muchos KiB con líneas de cualquier largo, de unos pocos bytes a más de 128, con
-// finales LF y CRLF, y a veces un CR dentro de un campo, "/" de más o de menos. En cada una, tras
-// líneas cortas, una de unos cien bytes empieza en los últimos bytes de los primeros 4 KiB.
-TEST_F(Prueba_Geografia, Formato_Con_Tablas_Largas_Al_Azar) {
-    std::mt19937 Azar(13);
-    const auto Numero = [&](int Hasta) {
-        return std::uniform_int_distribution<int>(0, Hasta - 1)(Azar);
-    };
-    const std::string Letras = "abcXYZ019 -\xE9\xF1";
-    const auto Campo = [&](int Largo) {
-        std::string Texto;
-        for (int Letra = 0; Letra < Largo; ++Letra) {
-            Texto += Numero(200) == 0 ? '\r' : Letras[static_cast<std::size_t>(Numero(13))];
-        }
-        return Texto;
-    };
-    const int Largos_Maximos[] = {6, 16, 28, 45};
-    for (int Vez = 0; Vez < 30; ++Vez) {
-        const auto Larga_En = static_cast<std::size_t>(3980 + Numero(116));
-        std::string Texto;
-        while (Texto.size() + 40 < Larga_En) {
-            Texto += "12/ab/cd/ef/\n";
-        }
-        Texto += std::string(Larga_En - Texto.size() - 1, 'x') + "\n";
-        Texto += "34/" + Campo(20) + "/" + Campo(30) + "/" + Campo(40) + "/\r\n";
-        while (Texto.size() < 20000) {
-            const int Campos = Numero(8) == 0 ? Numero(7) : 4;
-            const int Largo_Maximo = Largos_Maximos[Numero(4)];
-            for (int Numero_Campo = 0; Numero_Campo < Campos; ++Numero_Campo) {
-                Texto += Campo(Numero(Largo_Maximo)) + "/";
-            }
-            Texto += Campo(Numero(3));
-            Texto += Numero(2) ? "\r\n" : "\n";
-        }
-        if (Vez % 5 == 0) {
-            Texto += Campo(Numero(40)) + "/" + Campo(Numero(10));
-        }
-        if (Vez % 7 == 0) {
-            Texto[static_cast<std::size_t>(Numero(static_cast<int>(Texto.size())))] = '\x1A';
-        }
-        SCOPED_TRACE(Vez);
-        Cargar(Texto);
-        ASSERT_EQ(Campos_De(Lista), Referencia(Texto));
-    }
-}
-
-// Las claves de hasta quince cifras se comparan empaquetadas y las demás por sus bytes: las dos
-// maneras, y su frontera, dan lo mismo buscando de una en una o todas de una vez.
+// Solo se guardan, y solo se hallan, las claves que puede dar Codigo_Texto: de las demás entradas
+// no queda nada, aunque cuentan como líneas.
 TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
     const std::string Nombres_Largos = std::string(254, 'e') + "/" + std::string(255, 'd');
     Cargar("010203/Primero/D1/M1/\n"
@@ -205,15 +74,16 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
            "070809/Estado/\n"
            "Ab0102/Letras/D6/M6/\n"
            "0/Cero/D7/M7/\n"
-           "00/Dos ceros/D8/M8/\n"
            "123456789012345/Quince/D9/M9/\n"
-           "1234567890123456/Dieciseis/D10/M10/\n"
            "/Sin clave/D11/M11/\n"
-           "x/Primera x/D12/M12/\n"
-           "x/Segunda x/D13/M13/\n"
+           "0990507/Tres cifras bajo 100/D12/M12/\n"
            "11\r1213/Con retorno/D14/M14/\r\n"
-           "12:45/Dos puntos/D16/M16/\n" +
+           "12:45/Dos puntos/D16/M16/\n"
+           "255255255/Nueve/D17/M17/\n"
+           "131415 sin barra\n" +
            ("080910/" + Nombres_Largos + "/M15/\n"));
+    EXPECT_EQ(Lista.Entradas(), 16u);
+    EXPECT_EQ(Lista.Guardadas(), 8u);
     struct TCaso {
         const char* Codigo;
         TCampos Nombres;
@@ -225,22 +95,19 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
         {"100-05-07", {"", "Largo", "D5", "M5"}},
         {"07-08-09", {"", "Estado", "", ""}},
         {"010203", {"", "Ultimo", "D3", "M3"}},
-        {"ab-01-02", {}},
-        {"Ab-01-02", {"", "Letras", "D6", "M6"}},
+        {"01-0-2-03", {"", "Ultimo", "D3", "M3"}},
+        {"255-255-255", {"", "Nueve", "D17", "M17"}},
+        {"11-12-13", {"", "Con retorno", "D14", "M14"}},
+        {"08-09-10", {"", std::string(254, 'e'), std::string(255, 'd'), "M15"}},
         {"01-02-04", {}},
         {"01-02-0", {}},
-        {"0", {"", "Cero", "D7", "M7"}},
-        {"-00-", {"", "Dos ceros", "D8", "M8"}},
-        {"000", {}},
-        {"123-456-789-012-345", {"", "Quince", "D9", "M9"}},
-        {"1234567890123456", {"", "Dieciseis", "D10", "M10"}},
-        {"12345678901234", {}},
-        {"12345678901234567", {}},
-        {"--", {"", "Sin clave", "D11", "M11"}},
-        {"x", {"", "Segunda x", "D13", "M13"}},
-        {"11-12-13", {"", "Con retorno", "D14", "M14"}},
-        {"12:45", {"", "Dos puntos", "D16", "M16"}},
-        {"08-09-10", {"", std::string(254, 'e'), std::string(255, 'd'), "M15"}},
+        {"Ab-01-02", {}},
+        {"0", {}},
+        {"--", {}},
+        {"12:45", {}},
+        {"099-05-07", {}},
+        {"123-456-789-012-345", {}},
+        {"13-14-15", {}},
     };
     std::vector<std::string_view> Codigos;
     for (const TCaso& Caso : Casos) {
@@ -248,7 +115,7 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Codigo_Texto) {
         EXPECT_EQ(Nombres_De(Lista.Buscar(Caso.Codigo)), Caso.Nombres);
         Codigos.push_back(Caso.Codigo);
     }
-    std::vector<TUbicacion> Ubicaciones(Codigos.size());
+    std::vector<TUbicacion> Ubicaciones(Codigos.size(), TUbicacion{"x", "y", "z"});
     Lista.Buscar_Varias(Codigos, Ubicaciones);
     for (std::size_t Caso = 0; Caso < Codigos.size(); ++Caso) {
         EXPECT_EQ(Nombres_De(Ubicaciones[Caso]), Casos[Caso].Nombres) << Codigos[Caso];
@@ -291,6 +158,25 @@ TEST_F(Prueba_Geografia, Busqueda_Por_Fichas_Igual_Que_Por_Texto) {
                  std::invalid_argument);
 }
 
+// Muchas líneas con unas pocas claves y nombres largos: lo que tapan las últimas no se queda.
+TEST_F(Prueba_Geografia, Lo_Tapado_No_Se_Guarda) {
+    std::string Tabla;
+    for (int Linea = 0; Linea < 3000; ++Linea) {
+        Tabla += std::to_string(100000 + Linea % 3) + "/" + std::string(4000, 'a' + Linea % 26) +
+                 std::to_string(Linea) + "/D/M/\n";
+    }
+    for (const std::size_t Bloque : {std::size_t{1000}, TDivision_Lineas::Bytes_Bloque_Normal}) {
+        SCOPED_TRACE(Bloque);
+        TLista_Geografia Tabla_Grande(Bloque);
+        Tabla_Grande.Interpretar(Tabla);
+        EXPECT_EQ(Tabla_Grande.Entradas(), 3000u);
+        EXPECT_EQ(Guardadas_De(Tabla_Grande), Guardadas_Referencia(Entradas_Referencia(Tabla)));
+        EXPECT_TRUE(Tabla_Grande.Buscar("10-00-01").Estado ==
+                    std::string(4000, 'a' + 2998 % 26) + "2998");
+        EXPECT_LT(Tabla_Grande.Memoria(), std::size_t{64} << 10);
+    }
+}
+
 TEST_F(Prueba_Geografia, Sin_Tabla_Las_Busquedas_Dan_Vacio) {
     EXPECT_FALSE(Lista.Cargada());
     EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
@@ -315,13 +201,14 @@ TEST_F(Prueba_Geografia, Liberar_Suelta_La_Tabla) {
     }
     Cargar(Tabla);
     const std::size_t Memoria_Cargada = Lista.Memoria();
-    EXPECT_GE(Memoria_Cargada, Tabla.size() - 2000 * 5);
+    EXPECT_GE(Memoria_Cargada, Tabla.size() - 2000 * 2);
     EXPECT_EQ(Nombres_De(Lista.Buscar("10-07-99")),
               (TCampos{"", "Estado", "Distrito", "Municipio"}));
 
     Lista.Liberar();
     EXPECT_FALSE(Lista.Cargada());
     EXPECT_EQ(Lista.Entradas(), 0u);
+    EXPECT_EQ(Lista.Guardadas(), 0u);
     EXPECT_LT(Lista.Memoria(), Memoria_Cargada / 100);
     EXPECT_EQ(Nombres_De(Lista.Buscar("10-07-99")), TCampos{});
 }
@@ -329,46 +216,13 @@ TEST_F(Prueba_Geografia, Liberar_Suelta_La_Tabla) {
 TEST_F(Prueba_Geografia, Cargar_Sustituye_La_Tabla_Anterior) {
     Cargar("010203/Viejo/D/M/\n");
     Cargar("040506/Nuevo/D/M/\n");
-    EXPECT_EQ(Campos_De(Lista), (std::vector<TCampos>{{"040506", "Nuevo", "D", "M"}}));
+    EXPECT_EQ(Guardadas_De(Lista), (std::vector<TCampos>{{"040506", "Nuevo", "D", "M"}}));
     EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
 }
 
-// Sin tamaño conocido de antemano (una tubería), la lectura va agrandando el búfer.
-TEST_F(Prueba_Geografia, Cargar_Desde_Una_Tuberia) {
-    std::string Tabla;
-    for (int Linea = 0; Linea < 20000; ++Linea) {
-        Tabla +=
-            std::to_string(100000 + Linea) + "/Estado/Distrito/M" + std::to_string(Linea) + "/\n";
-    }
-    const std::string Ruta = Carpeta.Ruta("Ubica.txt");
-    ASSERT_EQ(::mkfifo(Ruta.c_str(), 0600), 0) << std::strerror(errno);
-    const pid_t Escritor = ::fork();
-    ASSERT_GE(Escritor, 0);
-    if (Escritor == 0) {
-        const int Descriptor = ::open(Ruta.c_str(), O_WRONLY);
-        for (std::size_t Escritos = 0; Descriptor >= 0 && Escritos < Tabla.size();) {
-            const ssize_t Trozo =
-                ::write(Descriptor, Tabla.data() + Escritos, Tabla.size() - Escritos);
-            if (Trozo <= 0) {
-                ::_exit(1);
-            }
-            Escritos += static_cast<std::size_t>(Trozo);
-        }
-        ::_exit(Descriptor >= 0 ? 0 : 1);
-    }
-    const std::string Error = Error_De([&] { Lista.Cargar(Ruta); });
-    if (Error != "sin error") {
-        ::kill(Escritor, SIGKILL);
-    }
-    int Estado = 0;
-    ::waitpid(Escritor, &Estado, 0);
-    ASSERT_EQ(Error, "sin error");
-    EXPECT_EQ(Lista.Entradas(), 20000u);
-    EXPECT_EQ(Nombres_De(Lista.Buscar("11-99-99")), (TCampos{"", "Estado", "Distrito", "M19999"}));
-}
-
-TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
-    ASSERT_EQ(::mkdir((Carpeta.Ruta("carpeta")).c_str(), 0755), 0);
+TEST_F(Prueba_Geografia, Lo_Que_No_Es_Un_Archivo_Regular_No_Existe) {
+    ASSERT_EQ(::mkdir(Carpeta.Ruta("carpeta").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(Carpeta.Ruta("tuberia").c_str(), 0600), 0) << std::strerror(errno);
     struct TCaso {
         std::string Ruta;
         std::string Error;
@@ -376,9 +230,9 @@ TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
     for (const TCaso& Caso : {
              TCaso{Carpeta.Ruta("Ubica.txt"), "2 File not found"},
              TCaso{Carpeta.Ruta("falta/Ubica.txt"), "3 Invalid filename"},
-             // Una carpeta se abre, pero leerla falla.
-             TCaso{Carpeta.Ruta("carpeta"),
-                   std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
+             TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
+             // Sin nadie que escriba en ella, abrirla no se queda esperando.
+             TCaso{Carpeta.Ruta("tuberia"), "2 File not found"},
          }) {
         SCOPED_TRACE(Caso.Ruta);
         TLista_Geografia Nueva;
@@ -391,26 +245,63 @@ TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
     }
 }
 
-// Lo que da recorrer la lista entera para cada clave: la última entrada que la lleva.
-std::map<std::string, TCampos, std::less<>> Recorrido(const TLista_Geografia& Lista) {
-    std::map<std::string, TCampos, std::less<>> Ultimas;
-    for (std::size_t Indice = 0; Indice < Lista.Entradas(); ++Indice) {
-        const TGeografia Entrada = Lista.Entrada(Indice);
-        Ultimas[std::string(Entrada.Codigo)] = {"", std::string(Entrada.Estado),
-                                                std::string(Entrada.Distrito),
-                                                std::string(Entrada.Municipio)};
+// Una tabla con líneas más largas que un bloque, CRLF y claves repetidas.
+std::string Tabla_Variada() {
+    std::mt19937 Azar(17);
+    std::string Tabla;
+    for (int Linea = 0; Linea < 3000; ++Linea) {
+        const int Clave = std::uniform_int_distribution<int>(0, 999)(Azar);
+        Tabla += std::to_string(100000 + Clave) + "/E" + std::to_string(Linea) + "/" +
+                 std::string(Linea % 97 == 0 ? 3000 : Linea % 7, 'd') + "/M/" +
+                 (Linea % 2 ? "\r\n" : "\n");
     }
-    return Ultimas;
+    return Tabla;
 }
 
+// Aunque el sistema dé las lecturas de unos pocos bytes, la tabla sale igual.
+TEST_F(Prueba_Geografia, Lecturas_Cortas_Dan_La_Misma_Tabla) {
+    const std::string Tabla = Tabla_Variada();
+    const std::vector<TCampos> Esperadas = Guardadas_Referencia(Entradas_Referencia(Tabla));
+    const std::string Ruta = Carpeta.Escribir("Ubica.txt", Tabla);
+    for (const std::uint32_t Semilla : {1u, 2u}) {
+        TLista_Geografia Tabla_Leida(1024);
+        {
+            const TLecturas_Cortas Cortas(Semilla);
+            Tabla_Leida.Cargar(Ruta);
+            EXPECT_GT(Cortas.Lecturas(), Tabla.size() / 7);
+        }
+        EXPECT_EQ(Tabla_Leida.Entradas(), 3000u);
+        EXPECT_EQ(Guardadas_De(Tabla_Leida), Esperadas);
+    }
+}
+
+// Un fallo de lectura a media tabla sale como error, y la tabla se queda con las líneas leídas.
+TEST_F(Prueba_Geografia, Fallo_De_Lectura_Deja_La_Tabla_Empezada) {
+    const std::string Tabla = Tabla_Variada();
+    const std::string Ruta = Carpeta.Escribir("Ubica.txt", Tabla);
+    TLista_Geografia Tabla_Leida(1024);
+    {
+        const TLecturas_Cortas Cortas(3, Tabla.size() / 4 / 4);
+        EXPECT_EQ(Error_De([&] { Tabla_Leida.Cargar(Ruta); }),
+                  std::to_string(EIO) + " I/O error " + std::to_string(EIO));
+    }
+    EXPECT_TRUE(Tabla_Leida.Cargada());
+    const std::uint64_t Leidas = Tabla_Leida.Entradas();
+    EXPECT_GT(Leidas, 0u);
+    EXPECT_LT(Leidas, 3000u);
+    std::vector<TCampos> Entradas = Entradas_Referencia(Tabla);
+    Entradas.resize(Leidas);
+    EXPECT_EQ(Guardadas_De(Tabla_Leida), Guardadas_Referencia(Entradas));
+}
+
+// Muchas claves, muchas repetidas y algunas que no se guardan; el índice crece entre una parte y
+// otra de la tabla, y cada código da lo mismo que recorrer las entradas buscando la última.
 TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
     struct TForma {
         int Claves;
         int Lineas_Primera_Parte;
         int Lineas_Segunda_Parte;
     };
-    // Pocas claves para muchas líneas dan muchos duplicados; muchas claves en la primera
-    // parte llenan el índice antes de que crezca con la segunda.
     const TForma Formas[] = {{1, 10, 10}, {8, 30, 500}, {60, 200, 2000}, {3000, 2000, 500}};
     for (const TForma& Forma : Formas) {
         for (const unsigned Semilla : {1u, 2u}) {
@@ -420,15 +311,9 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
             const auto Numero = [&](int Hasta) {
                 return std::uniform_int_distribution<int>(0, Hasta - 1)(Azar);
             };
-            // "1"+"23"+"4" y "12"+"3"+"4" dan la misma clave, como en el archivo. Algunas no se
-            // pueden empaquetar: con letras, o de más de quince cifras.
-            std::vector<std::string> Claves{"",
-                                            "1a2",
-                                            "12345678",
-                                            "123456789",
-                                            "12345678901234",
-                                            "123456789012345",
-                                            "1234567890123456"};
+            // "1"+"23"+"4" y "12"+"3"+"4" dan la misma clave, como en el archivo. Algunas no
+            // salen de ningún código: con letras, o de más o menos cifras.
+            std::vector<std::string> Claves{"", "1a2", "12345", "1234567890", "0990099"};
             for (int Clave = 0; Clave < Forma.Claves; ++Clave) {
                 Claves.push_back(std::to_string(Numero(256)) + std::to_string(Numero(256)) +
                                  std::to_string(Numero(256)));
@@ -446,17 +331,26 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
                 return Texto;
             };
             TLista_Geografia Tabla;
-            Tabla.Interpretar(Parte_De_Tabla(Forma.Lineas_Primera_Parte));
-            Tabla.Interpretar(Parte_De_Tabla(Forma.Lineas_Segunda_Parte));
+            const std::string Primera = Parte_De_Tabla(Forma.Lineas_Primera_Parte);
+            const std::string Segunda = Parte_De_Tabla(Forma.Lineas_Segunda_Parte);
+            Tabla.Interpretar(Primera);
+            Tabla.Interpretar(Segunda);
             ASSERT_TRUE(Tabla.Cargada());
+            EXPECT_EQ(Tabla.Entradas(), static_cast<std::uint64_t>(Forma.Lineas_Primera_Parte +
+                                                                   Forma.Lineas_Segunda_Parte));
 
-            const auto Ultimas = Recorrido(Tabla);
+            std::map<std::string, TCampos> Ultimas;
+            for (const TCampos& Entrada : Entradas_Referencia(Primera + Segunda)) {
+                Ultimas[Entrada[0]] = {"", Entrada[1], Entrada[2], Entrada[3]};
+            }
             Claves.push_back("999999999");
             std::vector<std::string> Codigos;
             std::vector<TCampos> Esperados;
             for (const std::string& Clave : Claves) {
                 const auto Ultima = Ultimas.find(Clave);
-                Esperados.push_back(Ultima == Ultimas.end() ? TCampos{} : Ultima->second);
+                Esperados.push_back(Ultima == Ultimas.end() || !Es_Clave_De_Codigo(Clave)
+                                        ? TCampos{}
+                                        : Ultima->second);
                 // El mismo código con guiones repartidos al azar.
                 std::string Codigo;
                 for (const char Cifra : Clave) {

@@ -314,28 +314,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Consulta.Control<QWidget>("Edit3"));
     }
 
-    // Se escribe el incremento y se pulsa "Avanzar una Página" sin salir de la caja: cuenta
-    // lo escrito, aunque esté fuera del intervalo.
+    // Se escribe el incremento y se pulsa "Avanzar una Página" (o su atajo, Ctrl+AvPág) sin
+    // salir de la caja: cuenta lo escrito, aunque esté fuera del intervalo.
     void Incremento_Tecleado_data() {
         QTest::addColumn<QString>("Tecleado");
+        QTest::addColumn<bool>("Con_Atajo");
         QTest::addColumn<QString>("Primera_Cedula");
         QTest::addColumn<QString>("Contador");
-        QTest::newRow("50") << "50"
-                            << "510"
-                            << "2.000 / 51";
-        QTest::newRow("0 redibuja la misma") << "0"
-                                             << "10"
-                                             << "2.000 / 1";
-        QTest::newRow("más que el máximo") << "250000"
-                                           << "19.800"
-                                           << "2.000 / 1.980";
-        QTest::newRow("vacía vale 1") << ""
-                                      << "20"
-                                      << "2.000 / 2";
+        for (const bool Con_Atajo : {false, true}) {
+            const char* Como = Con_Atajo ? "con Ctrl+AvPág" : "con el botón";
+            QTest::addRow("50, %s", Como) << "50" << Con_Atajo << "510"
+                                          << "2.000 / 51";
+            QTest::addRow("0 redibuja la misma, %s", Como) << "0" << Con_Atajo << "10"
+                                                           << "2.000 / 1";
+            QTest::addRow("más que el máximo, %s", Como) << "250000" << Con_Atajo << "19.800"
+                                                         << "2.000 / 1.980";
+            QTest::addRow("vacía vale 1, %s", Como) << "" << Con_Atajo << "20"
+                                                    << "2.000 / 2";
+        }
     }
 
     void Incremento_Tecleado() {
         QFETCH(QString, Tecleado);
+        QFETCH(bool, Con_Atajo);
         QFETCH(QString, Primera_Cedula);
         QFETCH(QString, Contador);
         TConsulta Consulta;
@@ -346,7 +347,11 @@ private slots:
         QTest::keyClick(Caja, Qt::Key_Backspace);
         QTest::keyClicks(Caja, Tecleado);
         QSignalSpy Datos(Consulta.Modelo(), &QAbstractItemModel::dataChanged);
-        Consulta.Clic("fcButtonGroup2fcShapeBtn5");
+        if (Con_Atajo) {
+            QTest::keyClick(Caja, Qt::Key_PageDown, Qt::ControlModifier);
+        } else {
+            Consulta.Clic("fcButtonGroup2fcShapeBtn5");
+        }
         QCOMPARE(Datos.count(), 1);
         QCOMPARE(Consulta.Celda(1, 0), Primera_Cedula);
         QCOMPARE(Consulta.Contador(), Contador);
@@ -482,22 +487,25 @@ private slots:
         QCOMPARE(Consulta.Celda(1, 0), QStringLiteral("210"));
     }
 
-    // La caja de cierre y el botón de la puerta hacen lo mismo: cierran Todo.dat y la ventana,
-    // sin pedir el fin por su cuenta.
+    // La caja de cierre, el botón de la puerta y su atajo hacen lo mismo: cierran Todo.dat y
+    // la ventana, sin pedir el fin por su cuenta.
     void Cerrar_data() {
-        QTest::addColumn<bool>("Con_Boton");
-        QTest::newRow("caja de cierre") << false;
-        QTest::newRow("botón de la puerta") << true;
+        QTest::addColumn<QString>("Como");
+        QTest::newRow("caja de cierre") << "caja";
+        QTest::newRow("botón de la puerta") << "botón";
+        QTest::newRow("Ctrl+Q desde la caja de búsqueda") << "atajo";
     }
 
     void Cerrar() {
-        QFETCH(bool, Con_Boton);
+        QFETCH(QString, Como);
         TConsulta Consulta;
         QVERIFY(Consulta.Arrancar());
         QSignalSpy Fin(Consulta.Forma.get(), &TForma_Principal::Terminacion_Pedida);
         QVERIFY(Fichas_Abiertas(Consulta.Ruta_Fichas()));
-        if (Con_Boton) {
+        if (Como == QLatin1String("botón")) {
             Consulta.Clic("fcButtonGroup2fcShapeBtn7");
+        } else if (Como == QLatin1String("atajo")) {
+            QTest::keyClick(Consulta.Control<QWidget>("Edit3"), Qt::Key_Q, Qt::ControlModifier);
         } else {
             QVERIFY(Consulta.Forma->close());
         }

@@ -2,13 +2,14 @@
 
 #include "Lineas_Ubica.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
-void Buscar_Lineas_Sin_Barra(std::string_view Contenido, TInforme_Geografia& Informe) {
-    const auto Lineas = Lineas_Ubica(Contenido);
-    Informe.Total_Lineas = static_cast<std::int64_t>(Lineas.size());
+void Buscar_Lineas_Sin_Barra(const std::vector<std::string_view>& Lineas,
+                             TInforme_Geografia& Informe) {
     for (std::size_t Indice = 0; Indice < Lineas.size(); ++Indice) {
         if (Lineas[Indice].find('/') != std::string_view::npos) {
             continue;
@@ -19,12 +20,22 @@ void Buscar_Lineas_Sin_Barra(std::string_view Contenido, TInforme_Geografia& Inf
     }
 }
 
-// La tabla tiene una entrada por línea, en el orden del archivo: la entrada i es la línea i + 1.
-void Buscar_Claves_Repetidas(const TLista_Geografia& Tabla, TInforme_Geografia& Informe) {
-    std::unordered_map<std::string_view, std::int64_t> Primera_Linea;
-    Primera_Linea.reserve(Tabla.Entradas());
-    for (std::size_t Indice = 0; Indice < Tabla.Entradas(); ++Indice) {
-        const std::string_view Clave = Tabla.Entrada(Indice).Codigo;
+// El código de una línea: lo que hay antes de su primera "/", sin sus CR; vacío sin "/".
+std::string Codigo_De_Linea(std::string_view Linea) {
+    const auto Barra = Linea.find('/');
+    if (Barra == std::string_view::npos) {
+        return {};
+    }
+    std::string Codigo(Linea.substr(0, Barra));
+    std::erase(Codigo, '\r');
+    return Codigo;
+}
+
+void Buscar_Claves_Repetidas(const std::vector<std::string_view>& Lineas,
+                             TInforme_Geografia& Informe) {
+    std::unordered_map<std::string, std::int64_t> Primera_Linea;
+    for (std::size_t Indice = 0; Indice < Lineas.size(); ++Indice) {
+        std::string Clave = Codigo_De_Linea(Lineas[Indice]);
         if (Clave.empty()) {
             continue;
         }
@@ -35,18 +46,19 @@ void Buscar_Claves_Repetidas(const TLista_Geografia& Tabla, TInforme_Geografia& 
         }
         if (Informe.Total_Claves_Repetidas++ < static_cast<std::int64_t>(Maximo_Ejemplos)) {
             Informe.Primeras_Claves_Repetidas.push_back(
-                {std::string(Clave), Linea, Posicion->second});
+                {std::move(Clave), Linea, Posicion->second});
         }
     }
 }
 
 } // namespace
 
-TInforme_Geografia Comprobar_Geografia(const std::string& Ruta, std::string_view Contenido,
-                                       const TLista_Geografia& Tabla) {
+TInforme_Geografia Comprobar_Geografia(const std::string& Ruta, std::string_view Contenido) {
     TInforme_Geografia Informe;
     Informe.Ruta = Ruta;
-    Buscar_Lineas_Sin_Barra(Contenido, Informe);
-    Buscar_Claves_Repetidas(Tabla, Informe);
+    const auto Lineas = Lineas_Ubica(Contenido);
+    Informe.Total_Lineas = static_cast<std::int64_t>(Lineas.size());
+    Buscar_Lineas_Sin_Barra(Lineas, Informe);
+    Buscar_Claves_Repetidas(Lineas, Informe);
     return Informe;
 }

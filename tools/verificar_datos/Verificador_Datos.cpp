@@ -21,8 +21,8 @@ std::string Con_Barra_Final(const std::string& Carpeta) {
 
 std::unique_ptr<TConjunto_Codigos> Codigos_De_Tabla(const TLista_Geografia& Tabla) {
     auto Codigos = std::make_unique<TConjunto_Codigos>();
-    for (std::size_t Indice = 0; Indice < Tabla.Entradas(); ++Indice) {
-        Poner_Codigos_De_Clave(Tabla.Entrada(Indice).Codigo, *Codigos);
+    for (std::size_t Indice = 0; Indice < Tabla.Guardadas(); ++Indice) {
+        Poner_Codigos_De_Clave(Tabla.Guardada(Indice).Codigo, *Codigos);
     }
     return Codigos;
 }
@@ -41,7 +41,7 @@ TInforme_Verificacion Verificar_Datos(const std::string& Carpeta) {
         const std::string Contenido = Leer_Archivo(*Ruta_Geografia);
         TLista_Geografia Tabla;
         Tabla.Interpretar(Contenido);
-        Informe.Geografia = Comprobar_Geografia(*Ruta_Geografia, Contenido, Tabla);
+        Informe.Geografia = Comprobar_Geografia(*Ruta_Geografia, Contenido);
         Codigos = Codigos_De_Tabla(Tabla);
     }
     Informe.Fichas = Comprobar_Fichas(*Ruta_Fichas, Codigos.get());
