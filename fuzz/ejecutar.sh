@@ -6,31 +6,39 @@
 # Al final muestra, por objetivo, las ejecuciones, la cobertura (cov: aristas, ft: rasgos) y los
 # hallazgos, que quedan en la carpeta de compilación (ejecucion/<objetivo>/hallazgos/).
 #
-#   fuzz/ejecutar.sh DURACION [--guardar-corpus]
+#   fuzz/ejecutar.sh DURACION [--guardar-corpus] [OBJETIVO...]
 #
-# --guardar-corpus añade al corpus del repositorio las entradas que aportan cobertura nueva, de
-# 4 KiB como mucho. La carpeta de compilación es build/fuzz, o la que diga COMPILACION_FUZZ.
+# Sin OBJETIVO corren todos: Geografia, Navegacion, Busqueda y Paso_Pagina. --guardar-corpus
+# añade al corpus del repositorio las entradas que aportan cobertura nueva, de 4 KiB como mucho.
+# La carpeta de compilación es build/fuzz, o la que diga COMPILACION_FUZZ.
 set -euo pipefail
 
+# Tamaño máximo de entrada de cada objetivo: Ubica.txt ha de poder pasar de varios bloques.
+declare -A longitud=([Geografia]=3145728 [Navegacion]=4096 [Busqueda]=256 [Paso_Pagina]=256)
+
 uso() {
-  echo "Uso: $0 DURACION_SEGUNDOS [--guardar-corpus]" >&2
+  echo "Uso: $0 DURACION_SEGUNDOS [--guardar-corpus] [${!longitud[*]}]" >&2
   exit 2
 }
 
 [[ $# -ge 1 && $1 =~ ^[0-9]+$ && $1 -gt 0 ]] || uso
 duracion=$1
+shift
 guardar=false
-if [[ $# -eq 2 ]]; then
-  [[ $2 == --guardar-corpus ]] || uso
+if [[ ${1:-} == --guardar-corpus ]]; then
   guardar=true
+  shift
 fi
-[[ $# -le 2 ]] || uso
+objetivos=(Geografia Navegacion Busqueda Paso_Pagina)
+if [[ $# -gt 0 ]]; then
+  objetivos=("$@")
+fi
+for nombre in "${objetivos[@]}"; do
+  [[ -n ${longitud[$nombre]:-} ]] || uso
+done
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 compilacion=${COMPILACION_FUZZ:-$raiz/build/fuzz}
-objetivos=(Geografia Navegacion Busqueda Paso_Pagina)
-# Tamaño máximo de entrada de cada objetivo: Ubica.txt ha de poder pasar de varios bloques.
-declare -A longitud=([Geografia]=3145728 [Navegacion]=4096 [Busqueda]=256 [Paso_Pagina]=256)
 longitud_corpus=4096
 procesos_por_objetivo=3
 objetivos_a_la_vez=2

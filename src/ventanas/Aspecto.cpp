@@ -3,23 +3,43 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int Borde_Marco = 4;
-constexpr int Alto_Titulo = 20;
+// Luminancia relativa de WCAG 2: cada componente pasado a lineal y pesado por el ojo.
+double Luminancia(const QColor& Color) {
+    const auto Lineal = [](double Componente) {
+        return Componente <= 0.04045 ? Componente / 12.92
+                                     : std::pow((Componente + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Lineal(Color.redF()) + 0.7152 * Lineal(Color.greenF()) +
+           0.0722 * Lineal(Color.blueF());
+}
 
 } // namespace
+
+double Contraste(const QColor& Uno, const QColor& Otro) {
+    const double A = Luminancia(Uno);
+    const double B = Luminancia(Otro);
+    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+}
+
+QColor Color_Legible(const QColor& Preferido, const QColor& Otro) {
+    if (Contraste(Preferido, Otro) >= Contraste_Legible) {
+        return Preferido;
+    }
+    const QColor Negro(Qt::black);
+    const QColor Blanco(Qt::white);
+    return Contraste(Negro, Otro) >= Contraste(Blanco, Otro) ? Negro : Blanco;
+}
 
 QFont Fuente_Pixeles(int Pixeles, bool Negrita) {
     QFont Fuente(QStringLiteral("Liberation Sans"));
     Fuente.setPixelSize(Pixeles);
     Fuente.setBold(Negrita);
     return Fuente;
-}
-
-QSize Tamano_Cliente(QSize Exterior) {
-    return Exterior - QSize(2 * Borde_Marco, 2 * Borde_Marco + Alto_Titulo);
 }
 
 void Centrar_En_Pantalla(QWidget& Ventana) {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QSize>
 
 class QWidget;
 
@@ -14,10 +13,19 @@ QFont Fuente_Pixeles(int Pixeles, bool Negrita = false);
 // Color de un botón con el ratón encima, y el granate del contador y de los enlaces.
 inline const QColor Color_Encima(56, 176, 222);
 inline const QColor Granate(128, 0, 0);
+// Las líneas de la rejilla, en la cabecera y en el cuerpo.
+inline const QColor Color_Linea_Rejilla(192, 192, 192);
 
-// El área de cliente de una ventana de tamaño exterior dado: se supone un marco de 4 píxeles
-// por lado y una barra de título de 20.
-QSize Tamano_Cliente(QSize Exterior);
+// Contraste entre dos colores como lo mide WCAG 2: de 1 (iguales) a 21 (negro y blanco).
+double Contraste(const QColor& Uno, const QColor& Otro);
+
+// El contraste que necesita un texto con su fondo para leerse bien.
+inline constexpr double Contraste_Legible = 4.5;
+
+// El color Preferido si da con Otro un contraste legible; si no, el negro o el blanco, el que
+// más contraste dé. Un texto de color fijo elige así su fondo, y un fondo fijo su texto: con
+// un tema oscuro del escritorio, lo fijo sigue leyéndose.
+QColor Color_Legible(const QColor& Preferido, const QColor& Otro);
 
 // Centra la ventana, marco incluido, en el área útil de su pantalla (o de la principal).
 void Centrar_En_Pantalla(QWidget& Ventana);

@@ -1,7 +1,9 @@
 #include "Boton_Forma.h"
 
+#include "Aspecto.h"
 #include "Guardia.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -77,6 +79,7 @@ void TBoton_Forma::Poner_Glifo(const QString& Recurso, TLugar_Glifo Lugar) {
 }
 
 void TBoton_Forma::Poner_Color(const QColor& Color) {
+    Cara_Del_Tema = Color == palette().color(QPalette::Button);
     if (Color == Color_Cara) {
         return;
     }
@@ -96,6 +99,13 @@ void TBoton_Forma::enterEvent(QEnterEvent* Evento) {
 void TBoton_Forma::leaveEvent(QEvent* Evento) {
     QAbstractButton::leaveEvent(Evento);
     Guardar(this, [this] { emit Raton_Sale(); });
+}
+
+void TBoton_Forma::changeEvent(QEvent* Evento) {
+    QAbstractButton::changeEvent(Evento);
+    if (Evento->type() == QEvent::PaletteChange && Cara_Del_Tema) {
+        Color_Cara = palette().color(QPalette::Button);
+    }
 }
 
 void TBoton_Forma::Pintar() {
@@ -134,6 +144,12 @@ void TBoton_Forma::Pintar_Borde(QPainter& Pintor, bool Hundido) const {
     }
 }
 
+// El del tema sobre su cara normal; sobre el azul claro del ratón encima, con un tema oscuro,
+// el que se lea en ese azul.
+QColor TBoton_Forma::Color_Titulo() const {
+    return Color_Legible(palette().color(QPalette::ButtonText), Color_Cara);
+}
+
 void TBoton_Forma::Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const {
     const QString Texto = text();
     const QSize Tam_Texto =
@@ -148,7 +164,7 @@ void TBoton_Forma::Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const 
         Arriba += Lado_Glifo + Hueco;
     }
     if (!Texto.isEmpty()) {
-        Pintor.setPen(palette().color(QPalette::ButtonText));
+        Pintor.setPen(Color_Titulo());
         const QRect Zona(Desplazamiento, Arriba, width(), Tam_Texto.height());
         Pintor.drawText(Zona, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, Texto);
     }
@@ -164,7 +180,7 @@ void TBoton_Forma::Pintar_En_Fila(QPainter& Pintor, int Desplazamiento) const {
     int Izquierda = (width() - (Ancho_Texto + Hueco + Ancho_Glifo)) / 2 + Desplazamiento;
 
     if (!Texto.isEmpty()) {
-        Pintor.setPen(palette().color(QPalette::ButtonText));
+        Pintor.setPen(Color_Titulo());
         const QRect Zona(Izquierda, Desplazamiento, Ancho_Texto, height());
         Pintor.drawText(Zona, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, Texto);
         Izquierda += Ancho_Texto + Hueco;

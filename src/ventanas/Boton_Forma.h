@@ -23,6 +23,7 @@ public:
     // Glifo desde un SVG de los recursos; se dibuja a 32 × 32, encima del título o a su derecha.
     void Poner_Glifo(const QString& Recurso, TLugar_Glifo Lugar = TLugar_Glifo::Encima);
 
+    // Color de la cara. El del botón del tema sigue al tema cuando este cambia.
     void Poner_Color(const QColor& Color);
 
 signals:
@@ -33,14 +34,17 @@ protected:
     void paintEvent(QPaintEvent* Evento) override;
     void enterEvent(QEnterEvent* Evento) override;
     void leaveEvent(QEvent* Evento) override;
+    void changeEvent(QEvent* Evento) override;
 
 private:
     void Pintar();
     void Pintar_Borde(QPainter& Pintor, bool Hundido) const;
     void Pintar_Contenido(QPainter& Pintor, int Desplazamiento) const;
     void Pintar_En_Fila(QPainter& Pintor, int Desplazamiento) const;
+    QColor Color_Titulo() const;
 
     QColor Color_Cara;
+    bool Cara_Del_Tema = true;
     QPixmap Glifo;
     TLugar_Glifo Lugar_Glifo = TLugar_Glifo::Encima;
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr QSize Tamano_Exterior(576, 344);
-
 constexpr int Ancho_Columna_Imagen = 201;
 constexpr int Borde_Columna_Imagen = 10;
 constexpr int Borde_Imagen = 30;
@@ -77,10 +75,11 @@ void TForma_Acerca::Crear_Controles() {
     Bevel1->setFixedWidth(2);
     Bevel1->hide();
     Crear_Columna_Textos();
+    Ajustar_Colores();
     Ventana->addWidget(Panel_Acerca_Izq);
     Ventana->addWidget(Bevel1);
     Ventana->addWidget(Panel_Acerca_Der, 1);
-    resize(Tamano_Cliente(Tamano_Exterior));
+    resize(Marco.Cliente_Supuesto());
 }
 
 void TForma_Acerca::Crear_Columna_Imagen() {
@@ -129,9 +128,6 @@ void TForma_Acerca::Crear_Columna_Textos() {
     Memo1->setAccessibleName(QStringLiteral("Descripción"));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette Colores = Memo1->palette();
-    Colores.setColor(QPalette::Base, Celeste);
-    Memo1->setPalette(Colores);
     Memo1->setPlainText(Texto_Memo());
     Columna_De(fcPanel3, Borde_Memo)->addWidget(Memo1);
 
@@ -160,7 +156,6 @@ void TForma_Acerca::Crear_Datos() {
     Muestra5 = Campo(QStringLiteral("Muestra5"), QStringLiteral("Dirección"), 124);
     Muestra6 = Campo(QStringLiteral("Muestra6"), QStringLiteral("Dirección, segunda línea"), 144);
     for (TTexto_Estatico* Muestra : {Muestra1, Muestra2, Muestra4, Muestra5, Muestra6}) {
-        Muestra->Poner_Colores(palette().color(QPalette::Button), Qt::black);
         Muestra->setFont(Fuente_Pixeles(11, true));
     }
     const char* const Rotulos[] = {
@@ -168,6 +163,19 @@ void TForma_Acerca::Crear_Datos() {
     const int Arriba[] = {5, 24, 44, 64, 84, 104, 124};
     for (std::size_t I = 0; I < std::size(Rotulos); ++I) {
         Rotulo(QString::fromUtf8(Rotulos[I]), Arriba[I]);
+    }
+}
+
+// El memo, de fondo celeste, y los campos de datos, de letra negra, sobre el color de los botones
+// si se leen en él; con un tema oscuro, el memo pasa a letra oscura y los campos a fondo claro.
+void TForma_Acerca::Ajustar_Colores() {
+    QPalette Colores = Memo1->palette();
+    Colores.setColor(QPalette::Base, Celeste);
+    Colores.setColor(QPalette::Text, Color_Legible(palette().color(QPalette::Text), Celeste));
+    Memo1->setPalette(Colores);
+    const QColor Fondo_Muestras = Color_Legible(palette().color(QPalette::Button), Qt::black);
+    for (TTexto_Estatico* Muestra : {Muestra1, Muestra2, Muestra4, Muestra5, Muestra6}) {
+        Muestra->Poner_Colores(Fondo_Muestras, Qt::black);
     }
 }
 

@@ -1,10 +1,12 @@
 // Construcción y colocación de los controles de la ventana principal: la barra superior en
 // lugares fijos, el cuerpo con distribuciones para que la rejilla siga al tamaño de la ventana.
 #include "Aspecto.h"
+#include "Atajos.h"
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
 #include "Grupo_Botones.h"
 #include "Panel.h"
+#include "Pegado_Busqueda.h"
 #include "Rejilla.h"
 #include "Texto_Estatico.h"
 #include "Unidad_Principal.h"
@@ -13,13 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <limits>
 
 namespace {
 
-constexpr QSize Tamano_Exterior(660, 492);
 constexpr int Alto_Barra = 41;
 constexpr int Ancho_Barra = 641;
 constexpr int Borde_Cuerpo = 2;
@@ -34,6 +36,7 @@ void TForma_Principal::Crear_Controles() {
     // control nuevo, al resolver su letra, la vuelve a buscar por la posición de la ventana.
     setScreen(screen());
     setFont(Fuente_Pixeles(11));
+    Cesion_Atajos = new TCesion_Atajos(this);
 
     auto* Ventana = new QVBoxLayout(this);
     Ventana->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +56,8 @@ void TForma_Principal::Crear_Controles() {
     Crear_Cuerpo(TabSheet3);
     Hoja->addWidget(fcPanel2);
     Hoja->addWidget(fcPanel3, 1);
-    resize(Tamano_Cliente(Tamano_Exterior));
+    Ajustar_Colores();
+    resize(Marco.Cliente_Supuesto());
     Centrar_Cliente();
 }
 
@@ -68,10 +72,16 @@ void TForma_Principal::Crear_Barra(QWidget* Pagina) {
     Edit3->setAccessibleName(QStringLiteral("Buscar cédula"));
     Edit3->setGeometry(8, 8, 81, 21);
     Edit3->setMaxLength(std::numeric_limits<int>::max());
+    Edit3->setValidator(new TPegado_Busqueda(Edit3));
+    // Intro no busca: solo el botón y su atajo.
+    Edit3->setAccessibleDescription(QStringLiteral("Ctrl+B busca el número escrito"));
+    Cesion_Atajos->Vigilar(Edit3);
 
     fcShapeBtn5 =
         Boton_Barra(QStringLiteral("fcShapeBtn5"), QStringLiteral("Buscar"), QRect(96, 8, 57, 25));
     connect(fcShapeBtn5, &QAbstractButton::clicked, this, &TForma_Principal::fcShapeBtn5Click);
+    Agregar_Atajo(fcShapeBtn5, {Qt::CTRL | Qt::Key_B, "Ctrl+B"},
+                  &TForma_Principal::fcShapeBtn5Click);
 
     StaticText8 = new TTexto_Estatico(fcPanel2, QStringLiteral("StaticText8"));
     // Sin nombre accesible propio: el lector lee su texto y oye cada cambio.
@@ -92,6 +102,7 @@ void TForma_Principal::Crear_Barra(QWidget* Pagina) {
     SpinEdit1 = new TCaja_Incremento(fcPanel2, QStringLiteral("SpinEdit1"));
     SpinEdit1->setAccessibleName(QStringLiteral("Incrementos paginación"));
     SpinEdit1->setGeometry(482, 8, 70, 22);
+    Cesion_Atajos->Vigilar(SpinEdit1);
 
     fcShapeBtn4 = Boton_Barra(QStringLiteral("fcShapeBtn4"), QStringLiteral("Acerca..."),
                               QRect(568, 8, 65, 25));
@@ -135,22 +146,45 @@ void TForma_Principal::Crear_Columna(QWidget* Cuerpo) {
         const char* Glifo;
         const char* Pista;
         int Alto;
+        TAtajo Atajo;
         void (TForma_Principal::*Manejador)() noexcept;
     };
     const TBoton Botones[] = {
-        {"primera", "Ir a la primera cédula de la Base de Datos", 57,
+        {"primera",
+         "Ir a la primera cédula de la Base de Datos",
+         57,
+         {Qt::CTRL | Qt::Key_Home, "Ctrl+Inicio"},
          &TForma_Principal::fcButtonGroup2fcShapeBtn1Click},
-        {"pagina_atras", "Retroceder una Página", 57,
+        {"pagina_atras",
+         "Retroceder una Página",
+         57,
+         {Qt::CTRL | Qt::Key_PageUp, "Ctrl+RePág"},
          &TForma_Principal::fcButtonGroup2fcShapeBtn2Click},
-        {"ficha_atras", "Retroceder una Cédula", 57,
+        {"ficha_atras",
+         "Retroceder una Cédula",
+         57,
+         {Qt::CTRL | Qt::Key_Up, "Ctrl+Flecha arriba"},
          &TForma_Principal::fcButtonGroup2fcShapeBtn3Click},
-        {"ficha_adelante", "Avanzar una Cédula", 57,
+        {"ficha_adelante",
+         "Avanzar una Cédula",
+         57,
+         {Qt::CTRL | Qt::Key_Down, "Ctrl+Flecha abajo"},
          &TForma_Principal::fcButtonGroup2fcShapeBtn4Click},
-        {"pagina_adelante", "Avanzar una Página", 57,
+        {"pagina_adelante",
+         "Avanzar una Página",
+         57,
+         {Qt::CTRL | Qt::Key_PageDown, "Ctrl+AvPág"},
          &TForma_Principal::fcButtonGroup2fcShapeBtn5Click},
-        {"ultima", "Ir a la última cédula de la Base de Datos", 56,
+        {"ultima",
+         "Ir a la última cédula de la Base de Datos",
+         56,
+         {Qt::CTRL | Qt::Key_End, "Ctrl+Fin"},
          &TForma_Principal::fcButtonGroup2fcShapeBtn6Click},
-        {"puerta", "Cerrar esta Aplicación", 56, &TForma_Principal::fcButtonGroup2fcShapeBtn7Click},
+        {"puerta",
+         "Cerrar esta Aplicación",
+         56,
+         {Qt::CTRL | Qt::Key_Q, "Ctrl+Q"},
+         &TForma_Principal::fcButtonGroup2fcShapeBtn7Click},
     };
     int Numero = 1;
     for (const TBoton& Datos : Botones) {
@@ -160,7 +194,20 @@ void TForma_Principal::Crear_Columna(QWidget* Cuerpo) {
             QString::fromUtf8(Datos.Pista), Datos.Alto);
         connect(Boton, &QAbstractButton::clicked, this, Datos.Manejador);
         Conectar_Raton(Boton);
+        Agregar_Atajo(Boton, Datos.Atajo, Datos.Manejador);
     }
+}
+
+// El atajo vale en toda la ventana, sin mover el foco, y se anuncia con el botón: su pista
+// sigue siendo la misma, y un lector de pantalla lee el atajo en la descripción.
+void TForma_Principal::Agregar_Atajo(TBoton_Forma* Boton, const TAtajo& Atajo,
+                                     void (TForma_Principal::*Manejador)() noexcept) {
+    auto* Atajo_Ventana = new QShortcut(QKeySequence(Atajo.Teclas), this);
+    Atajo_Ventana->setObjectName(QStringLiteral("Atajo_") + Boton->objectName());
+    Atajo_Ventana->setContext(Qt::WindowShortcut);
+    connect(Atajo_Ventana, &QShortcut::activated, this, Manejador);
+    Boton->setAccessibleDescription(QStringLiteral("Atajo: ") + QString::fromUtf8(Atajo.Nombre));
+    Cesion_Atajos->Agregar(Atajo.Teclas);
 }
 
 void TForma_Principal::Conectar_Raton(TBoton_Forma* Boton) {

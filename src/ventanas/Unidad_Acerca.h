@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Marco_Exterior.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -21,7 +23,9 @@ public:
     explicit TForma_Acerca(QWidget* Padre);
 
 protected:
+    bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
+    void changeEvent(QEvent* Evento) override;
 
 private:
     // Manejadores de eventos.
@@ -40,6 +44,8 @@ private:
     void Crear_Columna_Imagen();
     void Crear_Columna_Textos();
     void Crear_Datos();
+    // Los colores fijos, legibles con el tema que tenga la ventana.
+    void Ajustar_Colores();
     QLabel* Rotulo(const QString& Texto, int Arriba);
     TTexto_Estatico* Campo(const QString& Nombre, const QString& Accesible, int Arriba);
     TEtiqueta_Enlace* Enlace(TPanel*& Marco, const QString& Nombre_Marco, const QString& Nombre,
@@ -71,4 +77,8 @@ private:
     // Las direcciones que piden los enlaces; se ponen en cada activación.
     QString Direccion_Correo;
     QString Direccion_Web;
+
+    // Tamaño exterior 576 × 344; se centra al mostrarse y otra vez en cuanto está enmarcada.
+    TMarco_Exterior Marco{QSize(576, 344)};
+    bool Por_Centrar = false;
 };

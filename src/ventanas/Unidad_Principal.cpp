@@ -23,6 +23,10 @@ QString Cadena_Qt(std::string_view Utf8) {
     return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
 
+QColor Color_Qt(TColor Color) {
+    return {Color.R, Color.G, Color.B};
+}
+
 Qt::Alignment Alineacion_Qt(TAlineacion Alineacion) {
     switch (Alineacion) {
     case TAlineacion::Derecha:
@@ -52,6 +56,13 @@ void TForma_Principal::Poner_Forma_Acerca(TForma_Acerca* Forma) {
 
 bool TForma_Principal::event(QEvent* Evento) {
     const bool Atendido = QWidget::event(Evento);
+    if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
+        Guardar(this, [this] {
+            if (Marco.Ajustar(*this)) {
+                Centrar_En_Pantalla(*this);
+            }
+        });
+    }
     if (Evento->type() == QEvent::WindowActivate) {
         FormActivate();
     }
@@ -74,6 +85,18 @@ void TForma_Principal::closeEvent(QCloseEvent* Evento) {
     }
 }
 
+// Un cambio de tema del escritorio llega como cambio de paleta.
+void TForma_Principal::changeEvent(QEvent* Evento) {
+    QWidget::changeEvent(Evento);
+    if (Evento->type() == QEvent::PaletteChange) {
+        Guardar(this, [this] { Ajustar_Colores(); });
+    }
+}
+
+void TForma_Principal::Ajustar_Colores() {
+    AdvStringGrid1->Tomar_Colores(palette(), Color_Qt(Color_Azul));
+}
+
 // ---- Manejadores
 
 template <typename TRutina> void TForma_Principal::Atender(TRutina&& Rutina) noexcept {
@@ -84,13 +107,18 @@ void TForma_Principal::Publicar_Rejilla() {
     AdvStringGrid1->Modelo().Publicar();
 }
 
-// Solo la primera activación (o el plazo sin ella) arranca la consulta.
+// Solo la primera activación (o el plazo sin ella) arranca la consulta. Mientras arranca, el
+// foco es de la ventana misma: así, si el arranque falla antes de enfocar la caja de búsqueda,
+// Qt no se lo da al activarla (lo daría al primer control que lo acepta).
 void TForma_Principal::FormActivate() noexcept {
     if (!Arranque_Pendiente) {
         return;
     }
     Arranque_Pendiente = false;
-    Atender([this] { Navegacion.Arrancar(Carpeta); });
+    Atender([this] {
+        setFocus(Qt::OtherFocusReason);
+        Navegacion.Arrancar(Carpeta);
+    });
 }
 
 // Verdadero si la secuencia de cierre terminó; si falla, la ventana sigue abierta.
@@ -175,7 +203,7 @@ void TForma_Principal::Alineacion_Celda(int Columna, int Fila, TAlineacion Aline
 }
 
 void TForma_Principal::Color_Celda(int Columna, int Fila, TColor Color) {
-    AdvStringGrid1->Modelo().Poner_Color(Columna, Fila, QColor(Color.R, Color.G, Color.B));
+    AdvStringGrid1->Modelo().Poner_Color(Columna, Fila, Color_Qt(Color));
 }
 
 void TForma_Principal::Negrita_Celda(int Columna, int Fila, bool Negrita) {

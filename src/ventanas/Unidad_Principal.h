@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Marco_Exterior.h"
 #include "Navegacion.h"
 #include "Operaciones_Ventana.h"
 #include "Plataforma.h"
@@ -12,11 +13,13 @@ class QLineEdit;
 class QStackedWidget;
 class TBoton_Forma;
 class TCaja_Incremento;
+class TCesion_Atajos;
 class TForma_Acerca;
 class TGrupo_Botones;
 class TPanel;
 class TRejilla;
 class TTexto_Estatico;
+struct TAtajo;
 
 // La ventana principal: barra superior (búsqueda, contador, incremento de paginación, acerca
 // de), la rejilla de la página y la columna de botones de movimiento. Hace de ventana para la
@@ -54,6 +57,7 @@ protected:
     bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void closeEvent(QCloseEvent* Evento) override;
+    void changeEvent(QEvent* Evento) override;
 
 private:
     // Manejadores de eventos.
@@ -82,7 +86,11 @@ private:
     void Crear_Columna(QWidget* Cuerpo);
     TBoton_Forma* Boton_Barra(const QString& Nombre, const QString& Titulo, const QRect& Lugar);
     void Conectar_Raton(TBoton_Forma* Boton);
+    void Agregar_Atajo(TBoton_Forma* Boton, const TAtajo& Atajo,
+                       void (TForma_Principal::*Manejador)() noexcept);
     void Centrar_Cliente();
+    // Los colores fijos de la rejilla, legibles con el tema que tenga la ventana.
+    void Ajustar_Colores();
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
@@ -98,7 +106,10 @@ private:
     TPanel* fcPanel4 = nullptr;
     TRejilla* AdvStringGrid1 = nullptr;
     TForma_Acerca* Forma_Acerca = nullptr;
+    TCesion_Atajos* Cesion_Atajos = nullptr;
 
+    // Tamaño exterior 660 × 492.
+    TMarco_Exterior Marco{QSize(660, 492)};
     std::string Carpeta;
     TNavegacion Navegacion;
     bool Arranque_Pendiente = true;

@@ -258,6 +258,10 @@ def leer_programa(programa, entorno):
     cerrar = buscar(ventana, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                     and o.name == "Cerrar esta Aplicación", 'el botón "Cerrar esta Aplicación"')
 
+    # Cada botón anuncia su atajo de teclado en la descripción.
+    comparar("atajo de avanzar", avanzar.description, "Atajo: Ctrl+AvPág")
+    comparar("atajo de cerrar", cerrar.description, "Atajo: Ctrl+Q")
+
     # El arranque corre tras mostrarse la ventana: se espera a que escriba el contador.
     esperar(lambda: contador.name, 10, "el contador escrito por el arranque")
     comparar("contador", contador.name, f"{FICHAS} / 1")

@@ -1,28 +1,33 @@
 # shellcheck shell=bash
-# Apoyo de las pruebas que corren el programa real en un servidor X virtual sin gestor de
-# ventanas: carpeta de trabajo, servidor X, arranque y fin del programa, ventanas y capturas.
+# Apoyo de las pruebas que corren el programa real en un servidor X virtual, sin gestor de
+# ventanas o con openbox: carpeta de trabajo, servidor X, gestor, arranque y fin del programa,
+# ventanas, marcos y capturas.
 # Se carga con `source`; la prueba pone antes `set -euo pipefail`.
-# Variables que deja: trabajo, xvfb, consulta (pid del programa), ventana, X, Y, WIDTH, HEIGHT
-# (geometría de la principal) y estado (salida del programa).
+# Variables que deja: trabajo, xvfb, gestor, consulta (pid del programa), ventana, X, Y, WIDTH,
+# HEIGHT (geometría de la principal) y estado (salida del programa).
 
 # Carpeta de trabajo temporal; al salir se acaban el programa y el servidor X y se borra.
 Abrir_Trabajo() {
     trabajo=$(mktemp -d)
     xvfb=""
+    gestor=""
     consulta=""
     trap Limpiar EXIT
 }
 
-# Acaba el programa (con su grupo de procesos, si lo encabeza) y el servidor X.
+# Acaba el programa (con su grupo de procesos, si lo encabeza), el gestor y el servidor X.
 Limpiar() {
     if [[ -n $consulta ]]; then
         kill -- "-$consulta" 2>/dev/null || kill "$consulta" 2>/dev/null || true
         wait "$consulta" 2>/dev/null || true
     fi
-    if [[ -n $xvfb ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    local proceso
+    for proceso in "$gestor" "$xvfb"; do
+        if [[ -n $proceso ]]; then
+            kill "$proceso" 2>/dev/null || true
+            wait "$proceso" 2>/dev/null || true
+        fi
+    done
     rm -rf "$trabajo"
 }
 
@@ -56,6 +61,39 @@ Arrancar_Pantalla() {
     export DISPLAY
 }
 
+# openbox como gestor de ventanas de la pantalla; vuelve cuando ya gestiona.
+Arrancar_Gestor() {
+    openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
+    gestor=$!
+    Esperar 10 Gestor_Listo || Fallo "openbox no arrancó: $(cat "$trabajo/openbox.log")"
+}
+
+Gestor_Listo() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Marco de una Ventana según el gestor: deja MARCO_X, MARCO_Y, MARCO_ANCHO y MARCO_ALTO (el
+# exterior, en la pantalla) y MARCO_ARRIBA (el alto de la barra de título). Falso si el gestor
+# aún no ha publicado el marco.
+Medir_Marco() {
+    local extensiones izquierda derecha abajo
+    extensiones=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+    [[ $extensiones == *=* ]] || return 1
+    IFS=', ' read -r izquierda derecha MARCO_ARRIBA abajo <<<"${extensiones#*= }"
+    local X Y WIDTH HEIGHT
+    Medir_Cliente "$1" || return 1
+    MARCO_X=$((X - izquierda))
+    MARCO_Y=$((Y - MARCO_ARRIBA))
+    MARCO_ANCHO=$((WIDTH + izquierda + derecha))
+    MARCO_ALTO=$((HEIGHT + MARCO_ARRIBA + abajo))
+}
+
+# Cierto cuando el marco de la Ventana mide ANCHO x ALTO y está centrado en una pantalla de
+# PANTALLA_ANCHO x PANTALLA_ALTO.
+Marco_Centrado() {
+    Medir_Marco "$1" &&
+        ((MARCO_ANCHO == $2 && MARCO_ALTO == $3)) &&
+        ((MARCO_X == ($4 - $2) / 2 && MARCO_Y == ($5 - $3) / 2))
+}
+
 # El programa lee sus datos de la carpeta del ejecutable: crea Carpeta con una copia del
 # Programa (no un enlace) y los datos que hace el Generador con las opciones dadas.
 Preparar_Carpeta() {
@@ -84,7 +122,19 @@ Esperar_Ventana() {
 # Espera como mucho Segundos a la ventana principal y toma su geometría.
 Esperar_Principal() {
     ventana=$(Esperar_Ventana "$1" '^Vuvudor del referendo') || return 1
-    eval "$(xdotool getwindowgeometry --shell "$ventana")"
+    Medir_Cliente "$ventana"
+}
+
+# Lugar en la pantalla y tamaño del cliente de una Ventana, en X, Y, WIDTH y HEIGHT (con un
+# gestor, xdotool da el lugar corrido por el marco; xwininfo no).
+# shellcheck disable=SC2034 # son para la prueba
+Medir_Cliente() {
+    local geometria
+    geometria=$(xwininfo -id "$1") || return 1
+    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$geometria")
+    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$geometria")
+    WIDTH=$(awk '/^ *Width:/ {print $NF}' <<<"$geometria")
+    HEIGHT=$(awk '/^ *Height:/ {print $NF}' <<<"$geometria")
 }
 
 # Captura de la pantalla entera en Nombre.png.

@@ -62,6 +62,10 @@ TEST_F(Verificar_Programa, Estado_De_Salida_E_Informe) {
         {"sin_todo_dat", "", "CARPETA", 2, "Todo.dat: no existe"},
         {"carpeta_inexistente", Bytes_Numeros({1}), "CARPETA/otra", 2, "no existe"},
         {"demasiados_argumentos", Bytes_Numeros({1}), ". .", 2, "Uso: verificar_datos [CARPETA]"},
+        {"opcion_desconocida", Bytes_Numeros({1, 5, 3}), "-x", 2, "opción desconocida: -x"},
+        {"carpeta_con_guion", Bytes_Numeros({1}), "-- -x", 2, "-x/Todo.dat: no existe"},
+        {"ayuda", Bytes_Numeros({1, 5, 3}), "-h", 0, "Uso: verificar_datos [CARPETA]"},
+        {"version", Bytes_Numeros({1, 5, 3}), "--version", 0, "verificar_datos (ConsultaCedulas) "},
     };
     for (const TCaso_Programa& Caso : Casos) {
         SCOPED_TRACE(Caso.Nombre);

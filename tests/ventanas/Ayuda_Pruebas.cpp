@@ -124,10 +124,16 @@ void TContestador::Revisar() {
     }
     const QRect Pantalla = Cuadro->screen()->availableGeometry();
     const QPoint Desvio = Cuadro->frameGeometry().center() - Pantalla.center();
-    Cuadros.push_back({Cuadro->windowTitle(), Cuadro->text(), Cuadro->icon(), Cuadro->textFormat(),
-                       static_cast<int>(Cuadro->buttons().size()), Desvio.manhattanLength() <= 2});
-    QWidget* Debajo = Cuadro->parentWidget();
     QAbstractButton* Aceptar = Cuadro->button(QMessageBox::Ok);
+    const auto* Texto = Cuadro->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    // El texto como se lee: sin los espacios de ancho cero que dejan partir una palabra larga.
+    const QString Leido = Cuadro->text().remove(QChar(0x200B));
+    Cuadros.push_back({Cuadro->windowTitle(), Leido, Cuadro->icon(), Cuadro->textFormat(),
+                       static_cast<int>(Cuadro->buttons().size()), Desvio.manhattanLength() <= 2,
+                       Aceptar != nullptr && !Aceptar->icon().isNull(),
+                       Texto != nullptr ? Texto->font() : QFont(),
+                       Pantalla.contains(Cuadro->frameGeometry())});
+    QWidget* Debajo = Cuadro->parentWidget();
     if (Aceptar == nullptr) {
         Cuadro->reject();
     } else {

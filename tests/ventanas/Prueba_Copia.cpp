@@ -1,5 +1,6 @@
 // Copiar filas de la rejilla: Ctrl+C y el menú contextual "Copiar" dejan en el portapapeles
-// las filas seleccionadas, una línea por fila, las celdas como se ven separadas por tabuladores.
+// las filas seleccionadas, una línea por fila, las celdas como se ven separadas por tabuladores
+// y el número en cifras, que pegado en la caja de búsqueda se encuentra.
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Unidad_Principal.h"
@@ -18,18 +19,12 @@ namespace {
 
 const QString Sin_Tocar = QStringLiteral("sin tocar");
 
-// La línea copiada de la ficha I de Escribir_Fichas, con su número como lo muestra la rejilla.
-QString Linea(int I, const QString& Numero) {
+// La línea copiada de la ficha I de Escribir_Fichas: su número en cifras, sin separador.
+QString Linea(int I) {
     const int A = 1 + I % 3;
     const int B = I % 4;
-    return QStringLiteral("%1\t0%2-0%3-07\tE%2\tD%2%3\tM%2%3\n").arg(Numero).arg(A).arg(B);
+    return QStringLiteral("%1\t0%2-0%3-07\tE%2\tD%2%3\tM%2%3\n").arg(10 * I).arg(A).arg(B);
 }
-
-QString Linea(int I) {
-    return Linea(I, QString::number(10 * I));
-}
-
-const QString Linea_Vacia = QStringLiteral("\t\t\t\t\n");
 
 // Una carpeta con Fichas fichas y su Ubica.txt, y la ventana principal arrancada sobre ella.
 class TConsulta {
@@ -133,13 +128,17 @@ private slots:
                                   << Linea(3) + Linea(4) + Linea(5);
         QTest::newRow("tramos en desorden salen de arriba abajo")
             << 60 << "" << QList<int>{6, 1} << QList<int>{6, 2} << Linea(2) + Linea(3) + Linea(7);
-        QTest::newRow("la fila 21 va vacía")
-            << 60 << "" << QList<int>{19} << QList<int>{20} << Linea(20) + Linea_Vacia;
-        QTest::newRow("filas tras el final, vacías") << 12 << "" << QList<int>{11} << QList<int>{13}
-                                                     << Linea(11) + Linea_Vacia + Linea_Vacia;
-        QTest::newRow("números con separador de miles")
-            << 300 << "1230" << QList<int>{0} << QList<int>{1}
-            << Linea(123, "1.230") + Linea(124, "1.240");
+        QTest::newRow("la fila 21, vacía, no se copia")
+            << 60 << "" << QList<int>{19} << QList<int>{20} << Linea(20);
+        QTest::newRow("solo la fila 21 no toca nada")
+            << 60 << "" << QList<int>{20} << QList<int>{20} << Sin_Tocar;
+        QTest::newRow("las filas tras el final no se copian")
+            << 12 << "" << QList<int>{11} << QList<int>{13} << Linea(11);
+        QTest::newRow("el número cero, que se ve vacío, va como 0")
+            << 12 << "" << QList<int>{0} << QList<int>{0}
+            << QStringLiteral("0\t01-00-07\tE1\tD10\tM10\n");
+        QTest::newRow("números sin separador de miles")
+            << 300 << "1230" << QList<int>{0} << QList<int>{1} << Linea(123) + Linea(124);
         QTest::newRow("sin selección no toca nada")
             << 60 << "" << QList<int>{} << QList<int>{} << Sin_Tocar;
     }
@@ -169,6 +168,30 @@ private slots:
         QGuiApplication::clipboard()->setText(Sin_Tocar);
         Consulta.Copiar()->trigger();
         QCOMPARE(Portapapeles(), Esperado);
+    }
+
+    // Un número copiado de la rejilla (con el separador de miles que muestra) y pegado en la
+    // caja de búsqueda se encuentra; de varias filas pegadas, la caja toma el primer número.
+    void Copiado_Y_Pegado_Se_Encuentra() {
+        TConsulta Consulta(2000);
+        QVERIFY(Consulta.Arrancada);
+        Consulta.Buscar(QStringLiteral("12340"));
+        QTableView* Rejilla = Consulta.Rejilla();
+        const QString Visto = Rejilla->model()->index(5, 0).data().toString();
+        QCOMPARE(Visto, QStringLiteral("12.390"));
+        Consulta.Arrastrar(5, 6);
+        QTest::keyClick(Rejilla, Qt::Key_C, Qt::ControlModifier);
+
+        auto* Caja = Consulta.Control<QLineEdit>("Edit3");
+        QTest::mouseClick(Caja, Qt::LeftButton);
+        Caja->selectAll();
+        QTest::keyClick(Caja, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Caja->text(), QStringLiteral("12390"));
+        QTest::mouseClick(Consulta.Control<TBoton_Forma>("fcButtonGroup2fcShapeBtn1"),
+                          Qt::LeftButton);
+        QCOMPARE(Rejilla->model()->index(0, 0).data().toString(), QStringLiteral("10"));
+        QTest::mouseClick(Consulta.Control<TBoton_Forma>("fcShapeBtn5"), Qt::LeftButton);
+        QCOMPARE(Rejilla->model()->index(0, 0).data().toString(), Visto);
     }
 
     // Un tramo arrastrado con el ratón: el clic da el foco a la rejilla y Ctrl+C lo copia.

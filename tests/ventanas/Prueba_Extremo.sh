@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prueba de extremo a extremo: el programa real, copiado junto a datos de demostración, en un
-# servidor X virtual sin gestor de ventanas; se maneja con clics de xdotool en los lugares de
-# los controles y se comprueba en capturas de pantalla, que quedan en la carpeta de capturas.
+# servidor X virtual sin gestor de ventanas; se maneja con clics y teclas de xdotool (en los
+# lugares de los controles y con los atajos de la ventana) y se comprueba en capturas de
+# pantalla, que quedan en la carpeta de capturas.
 # Uso: Prueba_Extremo.sh CONSULTACEDULAS GENERAR_DATOS CARPETA_CAPTURAS
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../comun/Pantalla_Virtual.sh
@@ -42,6 +43,39 @@ pagina_cambiada() {
 Esperar 5 pagina_cambiada || Fallo "la página no cambió tras 'Avanzar una Página'"
 (($(diferencia inicio-contador avance-contador) > 0)) || Fallo "el contador no cambió"
 cp "$trabajo/avance.png" "$capturas/extremo_avance.png"
+
+# --- Atajos de teclado, con el foco en la caja de búsqueda desde el arranque. Ir y volver deja
+# la rejilla como en la captura de antes, píxel a píxel.
+rejilla_como() {
+    Capturar teclado
+    Recortar teclado "$rejilla" teclado-rejilla
+    (($(diferencia "$1" teclado-rejilla) == 0))
+}
+rejilla_distinta_de() {
+    Capturar teclado
+    Recortar teclado "$rejilla" teclado-rejilla
+    (($(diferencia "$1" teclado-rejilla) > 0))
+}
+atajo() {
+    local teclas=$1 ocurre=$2 referencia=$3
+    xdotool key --clearmodifiers "$teclas"
+    Esperar 5 "$ocurre" "$referencia" || Fallo "$teclas: no se cumplió $ocurre $referencia"
+}
+xdotool windowfocus --sync "$ventana"
+atajo ctrl+Home rejilla_como inicio-rejilla           # Ctrl+Inicio: la primera cédula
+atajo ctrl+Next rejilla_como avance-rejilla           # Ctrl+AvPág: una página adelante
+atajo ctrl+Prior rejilla_como inicio-rejilla          # Ctrl+RePág: una página atrás
+atajo ctrl+Down rejilla_distinta_de inicio-rejilla    # Ctrl+↓: una cédula adelante
+atajo ctrl+Up rejilla_como inicio-rejilla             # Ctrl+↑: una cédula atrás
+atajo ctrl+End rejilla_distinta_de inicio-rejilla     # Ctrl+Fin: la última página
+(($(diferencia avance-rejilla teclado-rejilla) > 0)) || Fallo "Ctrl+Fin dejó la página siguiente"
+cp "$trabajo/teclado-rejilla.png" "$trabajo/ultima-rejilla.png"
+# Intro no busca; Ctrl+B busca el 0, que lleva a la primera página.
+xdotool type 0
+xdotool key Return
+sleep 1
+rejilla_como ultima-rejilla || Fallo "Intro cambió la página"
+atajo ctrl+b rejilla_como inicio-rejilla
 
 # --- "Cerrar esta Aplicación" (fcButtonGroup2fcShapeBtn7, centro en 630, 419) acaba el programa
 xdotool mousemove --window "$ventana" 630 419 click 1

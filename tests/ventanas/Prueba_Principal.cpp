@@ -1,5 +1,6 @@
 // La ventana principal usada como la usa una persona: disposición, arranque, clics, pistas,
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
+#include "Aplicacion.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Unidad_Acerca.h"
@@ -69,18 +70,19 @@ private slots:
             QTest::newRow(Nombre) << QString::fromUtf8(Nombre) << QString::fromUtf8(Padre) << Lugar
                                   << QString::fromUtf8(Accesible);
         };
-        Fila("PageControl1", "Forma_Principal", {0, 0, 652, 464}, "Página");
-        Fila("TabSheet3", "PageControl1", {0, 0, 652, 464}, "Consulta");
-        Fila("fcPanel2", "TabSheet3", {0, 0, 652, 41}, "Barra de búsqueda");
+        // La plataforma sin pantalla enmarca con 2 píxeles por lado: el cliente es de 656 × 488.
+        Fila("PageControl1", "Forma_Principal", {0, 0, 656, 488}, "Página");
+        Fila("TabSheet3", "PageControl1", {0, 0, 656, 488}, "Consulta");
+        Fila("fcPanel2", "TabSheet3", {0, 0, 656, 41}, "Barra de búsqueda");
         Fila("Edit3", "fcPanel2", {8, 8, 81, 21}, "Buscar cédula");
         Fila("fcShapeBtn5", "fcPanel2", {96, 8, 57, 25}, "Buscar");
         Fila("StaticText8", "fcPanel2", {160, 8, 161, 21}, ""); // se lee por su texto
         Fila("SpinEdit1", "fcPanel2", {482, 8, 70, 22}, "Incrementos paginación");
         Fila("fcShapeBtn4", "fcPanel2", {568, 8, 65, 25}, "Acerca...");
-        Fila("fcPanel3", "TabSheet3", {0, 41, 652, 423}, "Cuerpo");
-        Fila("fcButtonGroup2", "fcPanel3", {610, 2, 40, 419}, "Movimientos");
-        Fila("fcPanel4", "fcPanel3", {2, 2, 608, 419}, "Marco de la rejilla");
-        Fila("AdvStringGrid1", "fcPanel4", {4, 4, 600, 411}, "Cédulas");
+        Fila("fcPanel3", "TabSheet3", {0, 41, 656, 447}, "Cuerpo");
+        Fila("fcButtonGroup2", "fcPanel3", {614, 2, 40, 443}, "Movimientos");
+        Fila("fcPanel4", "fcPanel3", {2, 2, 612, 443}, "Marco de la rejilla");
+        Fila("AdvStringGrid1", "fcPanel4", {4, 4, 604, 435}, "Cédulas");
         Fila("fcButtonGroup2fcShapeBtn1", "fcButtonGroup2", {0, 0, 40, 57},
              "Ir a la primera cédula de la Base de Datos");
         Fila("fcButtonGroup2fcShapeBtn2", "fcButtonGroup2", {0, 58, 40, 57},
@@ -114,8 +116,10 @@ private slots:
         TForma_Principal& Forma = *Consulta.Forma;
         QCOMPARE(Forma.windowTitle(),
                  QStringLiteral("Vuvudor del referendo consultivo Zozaroz 2003"));
-        QCOMPARE(Forma.size(), QSize(652, 464));
-        QCOMPARE(Forma.geometry().center(), Forma.screen()->availableGeometry().center());
+        // El exterior, con el marco que da la plataforma, es el de la ventana, y está centrado.
+        QCOMPARE(Forma.frameGeometry().size(), QSize(660, 492));
+        QCOMPARE(Forma.size(), QSize(656, 488));
+        QCOMPARE(Forma.frameGeometry().center(), Forma.screen()->availableGeometry().center());
         QCOMPARE(Consulta.Control<TBoton_Forma>("fcShapeBtn5")->text(), QStringLiteral("Buscar"));
         QCOMPARE(Consulta.Control<TBoton_Forma>("fcShapeBtn4")->text(),
                  QStringLiteral("Acerca..."));
@@ -310,28 +314,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Consulta.Control<QWidget>("Edit3"));
     }
 
-    // Se escribe el incremento y se pulsa "Avanzar una Página" sin salir de la caja: cuenta
-    // lo escrito, aunque esté fuera del intervalo.
+    // Se escribe el incremento y se pulsa "Avanzar una Página" (o su atajo, Ctrl+AvPág) sin
+    // salir de la caja: cuenta lo escrito, aunque esté fuera del intervalo.
     void Incremento_Tecleado_data() {
         QTest::addColumn<QString>("Tecleado");
+        QTest::addColumn<bool>("Con_Atajo");
         QTest::addColumn<QString>("Primera_Cedula");
         QTest::addColumn<QString>("Contador");
-        QTest::newRow("50") << "50"
-                            << "510"
-                            << "2.000 / 51";
-        QTest::newRow("0 redibuja la misma") << "0"
-                                             << "10"
-                                             << "2.000 / 1";
-        QTest::newRow("más que el máximo") << "250000"
-                                           << "19.800"
-                                           << "2.000 / 1.980";
-        QTest::newRow("vacía vale 1") << ""
-                                      << "20"
-                                      << "2.000 / 2";
+        for (const bool Con_Atajo : {false, true}) {
+            const char* Como = Con_Atajo ? "con Ctrl+AvPág" : "con el botón";
+            QTest::addRow("50, %s", Como) << "50" << Con_Atajo << "510"
+                                          << "2.000 / 51";
+            QTest::addRow("0 redibuja la misma, %s", Como) << "0" << Con_Atajo << "10"
+                                                           << "2.000 / 1";
+            QTest::addRow("más que el máximo, %s", Como) << "250000" << Con_Atajo << "19.800"
+                                                         << "2.000 / 1.980";
+            QTest::addRow("vacía vale 1, %s", Como) << "" << Con_Atajo << "20"
+                                                    << "2.000 / 2";
+        }
     }
 
     void Incremento_Tecleado() {
         QFETCH(QString, Tecleado);
+        QFETCH(bool, Con_Atajo);
         QFETCH(QString, Primera_Cedula);
         QFETCH(QString, Contador);
         TConsulta Consulta;
@@ -342,7 +347,11 @@ private slots:
         QTest::keyClick(Caja, Qt::Key_Backspace);
         QTest::keyClicks(Caja, Tecleado);
         QSignalSpy Datos(Consulta.Modelo(), &QAbstractItemModel::dataChanged);
-        Consulta.Clic("fcButtonGroup2fcShapeBtn5");
+        if (Con_Atajo) {
+            QTest::keyClick(Caja, Qt::Key_PageDown, Qt::ControlModifier);
+        } else {
+            Consulta.Clic("fcButtonGroup2fcShapeBtn5");
+        }
         QCOMPARE(Datos.count(), 1);
         QCOMPARE(Consulta.Celda(1, 0), Primera_Cedula);
         QCOMPARE(Consulta.Contador(), Contador);
@@ -372,6 +381,10 @@ private slots:
         QTest::newRow("no cabe") << "99999999999"
                                  << "10"
                                  << "'99999999999' is not a valid integer value.";
+        // El cuadro parte el número en líneas y no se sale de la pantalla.
+        const QString Miles(4000, QLatin1Char('7'));
+        QTest::newRow("miles de cifras") << Miles << "10"
+                                         << "'" + Miles + "' is not a valid integer value.";
     }
 
     void Busqueda() {
@@ -393,6 +406,7 @@ private slots:
             QVERIFY(Contestador.Esperar(1));
             QCOMPARE(Contestador.Vistos()[0].Texto, Error);
             QCOMPARE(Contestador.Vistos()[0].Icono, QMessageBox::Critical);
+            QVERIFY(Contestador.Vistos()[0].Cabe_En_Pantalla);
         }
         QTRY_COMPARE(QApplication::focusWidget(), Caja);
     }
@@ -473,28 +487,45 @@ private slots:
         QCOMPARE(Consulta.Celda(1, 0), QStringLiteral("210"));
     }
 
-    // La caja de cierre y el botón de la puerta hacen lo mismo: cierran Todo.dat y la ventana,
-    // sin pedir el fin por su cuenta.
+    // La caja de cierre, el botón de la puerta y su atajo hacen lo mismo: cierran Todo.dat y
+    // la ventana, sin pedir el fin por su cuenta.
     void Cerrar_data() {
-        QTest::addColumn<bool>("Con_Boton");
-        QTest::newRow("caja de cierre") << false;
-        QTest::newRow("botón de la puerta") << true;
+        QTest::addColumn<QString>("Como");
+        QTest::newRow("caja de cierre") << "caja";
+        QTest::newRow("botón de la puerta") << "botón";
+        QTest::newRow("Ctrl+Q desde la caja de búsqueda") << "atajo";
     }
 
     void Cerrar() {
-        QFETCH(bool, Con_Boton);
+        QFETCH(QString, Como);
         TConsulta Consulta;
         QVERIFY(Consulta.Arrancar());
         QSignalSpy Fin(Consulta.Forma.get(), &TForma_Principal::Terminacion_Pedida);
         QVERIFY(Fichas_Abiertas(Consulta.Ruta_Fichas()));
-        if (Con_Boton) {
+        if (Como == QLatin1String("botón")) {
             Consulta.Clic("fcButtonGroup2fcShapeBtn7");
+        } else if (Como == QLatin1String("atajo")) {
+            QTest::keyClick(Consulta.Control<QWidget>("Edit3"), Qt::Key_Q, Qt::ControlModifier);
         } else {
             QVERIFY(Consulta.Forma->close());
         }
         QVERIFY(!Consulta.Forma->isVisible());
         QVERIFY(!Fichas_Abiertas(Consulta.Ruta_Fichas()));
         QCOMPARE(Fin.count(), 0);
+    }
+
+    // El escritorio agrupa las ventanas con la entrada del menú por el nombre de su archivo
+    // .desktop; sin el icono en el tema, las ventanas llevan el del ejecutable.
+    void Entrada_De_Escritorio_E_Icono() {
+        Preparar_Aplicacion(*qApp);
+        const QFileInfo Entrada(QStringLiteral(ARCHIVO_ENTRADA_ESCRITORIO));
+        QVERIFY(Entrada.exists());
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+                 Entrada.fileName());
+        TConsulta Consulta;
+        QVERIFY(Consulta.Abrir());
+        QVERIFY(!Consulta.Forma->windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(!QIcon(QStringLiteral(":/consultacedulas.svg")).pixmap(32, 32).isNull());
     }
 };
 

@@ -3,6 +3,8 @@
 #include "Azar.h"
 #include "Tabla_Generada.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr std::size_t KiB = 1024;
@@ -35,16 +37,25 @@ public:
     // Desplazamiento 0, cuyo CRLF queda partido: el CR acaba un bloque y el LF abre el otro.
     // El texto debe quedar al menos 400 bytes antes de Frontera.
     void Linea_Sobre(std::size_t Frontera, std::size_t Desplazamiento) {
-        Texto += Clave() + "/" + Nombre() + "/" + Nombre() + "/";
+        Campos({Clave(), Nombre(), Nombre()});
         const std::size_t Barra = Desplazamiento == 0 ? Frontera - 2 : Frontera + Desplazamiento;
         Texto.append(Barra - Texto.size(), 'm');
         Texto += Desplazamiento == 0 ? "/\r\n" : "/\n";
     }
     void Linea_Larga(std::size_t Bytes) {
-        Texto += Clave() + "/" + std::string(Bytes, 'E') + "/" + Nombre() + "/" + Nombre() + "/\n";
+        Campos({Clave(), std::string(Bytes, 'E'), Nombre(), Nombre()});
+        Texto += '\n';
     }
 
 private:
+    // Los campos, cada uno con su "/". Una lista entre llaves se evalúa en orden: los mismos
+    // bytes con cualquier compilador.
+    void Campos(std::initializer_list<std::string> Textos) {
+        for (const auto& Campo : Textos) {
+            Texto += Campo;
+            Texto += '/';
+        }
+    }
     std::string Clave() {
         const TCodigo Codigo{static_cast<std::uint8_t>(Azar.Menor_Que(4)),
                              static_cast<std::uint8_t>(Azar.Uno_De(5) ? 100 + Azar.Menor_Que(156)
