@@ -27,23 +27,23 @@ void TDivision_Lineas::Recorrer(const TLector& Leer) {
         const std::size_t Leidos = Leer_Bloque(Leer, Desde, Bytes_Bloque, Final);
         if (Final) {
             Partir_Bloque(Leidos, true);
-            Receptor.Bloque_Terminado();
+            Receptor.Bloque_Terminado(Desde + static_cast<std::int64_t>(Leidos));
             return;
         }
         const auto Salto = std::string_view(Bufer.data(), Leidos).rfind('\n');
         if (Salto == std::string_view::npos) {
             const std::optional<std::int64_t> Siguiente = Linea_Larga(Leer, Desde);
-            Receptor.Bloque_Terminado();
             if (!Siguiente) {
+                Receptor.Bloque_Terminado(Desde);
                 return;
             }
             Desde = *Siguiente;
         } else {
             // Lo que sigue al último LF se vuelve a leer al principio del bloque siguiente.
             Partir_Bloque(Salto + 1, false);
-            Receptor.Bloque_Terminado();
             Desde += static_cast<std::int64_t>(Salto + 1);
         }
+        Receptor.Bloque_Terminado(Desde);
     }
 }
 

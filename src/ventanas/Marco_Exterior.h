@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 #include <QSize>
 
@@ -19,6 +20,15 @@ public:
     // Si la ventana tiene un marco distinto del último ajustado, da al cliente el tamaño que
     // deja el exterior exacto con ese marco. Verdadero si lo cambió: hay que centrarla.
     bool Ajustar(QWidget& Ventana);
+
+    // Si el gestor ya enmarcó la ventana.
+    static bool Enmarcada(const QWidget& Ventana);
+
+    // Los eventos de la ventana tras los que el marco puede ser ya conocido: la activación, el
+    // movimiento y el pintado (tras el primero la ventana ya está en la pantalla).
+    static bool Puede_Saberse(QEvent::Type Tipo) {
+        return Tipo == QEvent::WindowActivate || Tipo == QEvent::Move || Tipo == QEvent::Paint;
+    }
 
 private:
     QSize Exterior;

@@ -11,7 +11,6 @@
 #include <QDesktopServices>
 #include <QShowEvent>
 #include <QUrl>
-#include <utility>
 
 namespace {
 
@@ -67,9 +66,11 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
 
 bool TForma_Acerca::event(QEvent* Evento) {
     const bool Atendido = QDialog::event(Evento);
-    if (Evento->type() == QEvent::WindowActivate) {
+    if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
         Guardar(this, [this] {
-            if (Marco.Ajustar(*this) || std::exchange(Por_Centrar, false)) {
+            const bool Ajustada = Marco.Ajustar(*this);
+            if (Ajustada || (Por_Centrar && TMarco_Exterior::Enmarcada(*this))) {
+                Por_Centrar = false;
                 Centrar_En_Pantalla(*this);
             }
         });

@@ -78,7 +78,7 @@ private:
     QString Direccion_Correo;
     QString Direccion_Web;
 
-    // Tamaño exterior 576 × 344; se centra al mostrarse y otra vez al activarse, ya enmarcada.
+    // Tamaño exterior 576 × 344; se centra al mostrarse y otra vez en cuanto está enmarcada.
     TMarco_Exterior Marco{QSize(576, 344)};
     bool Por_Centrar = false;
 };

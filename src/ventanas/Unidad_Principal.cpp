@@ -56,13 +56,14 @@ void TForma_Principal::Poner_Forma_Acerca(TForma_Acerca* Forma) {
 
 bool TForma_Principal::event(QEvent* Evento) {
     const bool Atendido = QWidget::event(Evento);
-    if (Evento->type() == QEvent::WindowActivate) {
-        // Al activarse ya la ha enmarcado el gestor de ventanas, si lo hay.
+    if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
         Guardar(this, [this] {
             if (Marco.Ajustar(*this)) {
                 Centrar_En_Pantalla(*this);
             }
         });
+    }
+    if (Evento->type() == QEvent::WindowActivate) {
         FormActivate();
     }
     return Atendido;

@@ -126,10 +126,13 @@ void TContestador::Revisar() {
     const QPoint Desvio = Cuadro->frameGeometry().center() - Pantalla.center();
     QAbstractButton* Aceptar = Cuadro->button(QMessageBox::Ok);
     const auto* Texto = Cuadro->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    Cuadros.push_back({Cuadro->windowTitle(), Cuadro->text(), Cuadro->icon(), Cuadro->textFormat(),
+    // El texto como se lee: sin los espacios de ancho cero que dejan partir una palabra larga.
+    const QString Leido = Cuadro->text().remove(QChar(0x200B));
+    Cuadros.push_back({Cuadro->windowTitle(), Leido, Cuadro->icon(), Cuadro->textFormat(),
                        static_cast<int>(Cuadro->buttons().size()), Desvio.manhattanLength() <= 2,
                        Aceptar != nullptr && !Aceptar->icon().isNull(),
-                       Texto != nullptr ? Texto->font() : QFont()});
+                       Texto != nullptr ? Texto->font() : QFont(),
+                       Pantalla.contains(Cuadro->frameGeometry())});
     QWidget* Debajo = Cuadro->parentWidget();
     if (Aceptar == nullptr) {
         Cuadro->reject();

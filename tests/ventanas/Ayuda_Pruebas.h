@@ -89,6 +89,8 @@ struct TCuadro_Visto {
     // El botón Aceptar lleva icono; la letra del texto del cuadro.
     bool Icono_En_Boton = false;
     QFont Letra_Texto;
+    // El cuadro entero, marco incluido, dentro del área útil de la pantalla.
+    bool Cabe_En_Pantalla = false;
 };
 
 // Contesta con "Aceptar" cada cuadro de mensaje modal que aparezca mientras vive, como lo

@@ -22,7 +22,6 @@ mkdir -p "$capturas"
 
 contador=159x19+161+9 # el interior de StaticText8
 busqueda=77x17+10+10  # el interior de Edit3
-caja=50x18+484+10     # el texto de SpinEdit1
 
 diferencia() { compare -metric AE "$trabajo/$1.png" "$trabajo/$2.png" null: 2>&1 || true; }
 # Captura y recorta una Zona de la principal en Nombre.png.
@@ -35,90 +34,50 @@ Zona_Cambiada() {
     Capturar_Zona "$1-nueva" "$2"
     (($(diferencia "$1" "$1-nueva") > 0))
 }
+# Cierto cuando la Zona es como Nombre.png.
+Zona_Igual() {
+    Capturar_Zona "$1-ahora" "$2"
+    (($(diferencia "$1" "$1-ahora") == 0))
+}
+# Cierto cuando la Zona queda igual durante más de medio segundo (lo que tarda en parpadear un
+# cursor) y, si se da Distinta, no es como Distinta.png; queda en Nombre.png.
+Zona_Quieta() {
+    Capturar_Zona "$1" "$2"
+    sleep 0.6
+    Capturar_Zona "$1-otra" "$2"
+    (($(diferencia "$1" "$1-otra") == 0)) && { [[ -z ${3:-} ]] || (($(diferencia "$1" "$3") > 0)); }
+}
 # Clic en un punto del cliente de la principal.
 Clic() { xdotool mousemove --window "$ventana" "$1" "$2" click 1; }
 Ventana_Activa() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 Sin_Ventana() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+espera=20 # segundos, como mucho, para lo que depende del gestor y de la carga de la máquina
 # Espera a que la Ventana (de título Patron) esté activa, la deja en la captura Nombre, la
 # cierra con la Tecla y espera a que la principal vuelva a ser la activa.
 Capturar_Y_Cerrar() {
     local ventana_abierta=$1 patron=$2 nombre=$3 tecla=$4
-    Esperar 5 Ventana_Activa "$ventana_abierta" || Fallo "$patron no se activó"
+    Esperar "$espera" Ventana_Activa "$ventana_abierta" || Fallo "$patron no se activó"
     Capturar "$nombre"
     cp "$trabajo/$nombre.png" "$capturas/escritorio_$nombre.png"
     xdotool key "$tecla"
-    Esperar 5 Sin_Ventana "$patron" || Fallo "$tecla no cerró $patron"
-    Esperar 5 Ventana_Activa "$ventana" || Fallo "la principal no volvió a activarse"
+    Esperar "$espera" Sin_Ventana "$patron" || Fallo "$tecla no cerró $patron"
+    Esperar "$espera" Ventana_Activa "$ventana" || Fallo "la principal no volvió a activarse"
 }
 
 # Los botones de la columna: centrados a 22 píxeles del borde derecho del cliente.
 columna_x() { echo $((WIDTH - 22)); }
+avanzar_ficha=245
 avanzar_pagina=303
 retroceder_ficha=187
 cerrar_programa=419
-
-# ---- El arranque correcto: la principal mide 660 × 492 por fuera y está centrada
-Preparar_Carpeta "$trabajo/programa" "$programa" "$generador" --fichas 100000 --lineas 300
-Arrancar_Programa "$trabajo/programa/ConsultaCedulas"
-Esperar_Principal 10 || Fallo "no apareció la ventana principal"
-Esperar 10 Marco_Centrado "$ventana" 660 492 "$ancho_pantalla" "$alto_pantalla" ||
-    Fallo "marco de la principal ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
-Medir_Cliente "$ventana"
-Esperar 10 Contador_Escrito inicio "$contador" || Fallo "el arranque no escribió el contador"
-cp "$trabajo/inicio.png" "$capturas/escritorio_inicio.png"
-
-# Lo tecleado va a la caja de búsqueda; un clic en la rejilla le quita el foco (y el cursor).
-Capturar_Zona busqueda-vacia "$busqueda"
-xdotool type --delay 20 5
-Clic 100 300
-Esperar 5 Zona_Cambiada busqueda-vacia "$busqueda" || Fallo "lo tecleado no fue a la búsqueda"
-cp "$trabajo/busqueda-vacia-nueva.png" "$trabajo/busqueda-cinco.png"
-
-# ---- La caja de incremento con 0 no se corrige al abrir "Acerca de" (ni al cerrarla)
-Clic 510 19
-xdotool key ctrl+a
-xdotool type --delay 20 0
-Capturar_Zona caja-cero "$caja"
-Capturar_Zona pagina-inicial "$contador"
-Clic 600 20
-acerca=$(Esperar_Ventana 10 'Acerca de') || Fallo "no apareció la ventana Acerca de"
-Esperar 10 Marco_Centrado "$acerca" 576 344 "$ancho_pantalla" "$alto_pantalla" ||
-    Fallo "marco de Acerca de ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
-# Sin barra de título: el marco no lleva menú ni botones. Pistas de Motif: funciones y
-# decoraciones; mover y redimensionar; solo el borde.
-((MARCO_ARRIBA <= 2)) || Fallo "Acerca de con barra de título de $MARCO_ARRIBA píxeles"
-pistas=$(xprop -id "$acerca" _MOTIF_WM_HINTS)
-[[ $pistas == *"= 0x3, 0x6, 0x2, 0x0, 0x0" ]] || Fallo "pistas de Motif: $pistas"
-Capturar_Y_Cerrar "$acerca" 'Acerca de' acerca Escape
-Capturar_Zona caja-tras-acerca "$caja"
-(($(diferencia caja-cero caja-tras-acerca) == 0)) || Fallo "la caja cambió al abrir Acerca de"
-
-# Con el paso 0, avanzar una página redibuja la misma página.
-Clic "$(columna_x)" "$avanzar_pagina"
-Capturar_Zona pagina-con-cero "$contador"
-(($(diferencia pagina-inicial pagina-con-cero) == 0)) || Fallo "con el paso 0 la página cambió"
-
-# La flecha de subir desde 0 da 1: avanzar una página y retroceder una cédula vuelve al inicio.
-Clic 544 13
-Clic "$(columna_x)" "$avanzar_pagina"
-Esperar 5 Zona_Cambiada pagina-inicial "$contador" || Fallo "con el paso 1 la página no cambió"
-Clic "$(columna_x)" "$retroceder_ficha"
-Pagina_Inicial() {
-    Capturar_Zona pagina-vuelta "$contador"
-    (($(diferencia pagina-inicial pagina-vuelta) == 0))
+# Con la página del inicio en inicio-contador.png: avanza una cédula, espera a verlo y
+# retrocede una; cierto si se vuelve al inicio (el paso que se usó antes, de haberlo, era 0).
+Vuelve_Al_Inicio_Con_Una_Cedula() {
+    Clic "$(columna_x)" "$avanzar_ficha"
+    Esperar "$espera" Zona_Cambiada inicio-contador "$contador" || Fallo "la página no avanzó"
+    Clic "$(columna_x)" "$retroceder_ficha"
+    Esperar "$espera" Zona_Igual inicio-contador "$contador"
 }
-Esperar 5 Pagina_Inicial || Fallo "la flecha no dejó el paso en 1"
-
-# "Cerrar" también cierra Acerca de.
-Clic 600 20
-acerca=$(Esperar_Ventana 10 'Acerca de') || Fallo "no volvió a aparecer Acerca de"
-Esperar 5 Ventana_Activa "$acerca" || Fallo "Acerca de no se activó"
-xdotool mousemove --window "$acerca" 100 300 click 1
-Esperar 5 Sin_Ventana 'Acerca de' || Fallo "Cerrar no cerró Acerca de"
-
-Clic "$(columna_x)" "$cerrar_programa"
-Esperar_Fin 10 || Fallo "el programa no terminó al cerrar"
-((estado == 0)) || Fallo "el programa terminó con estado $estado: $(cat "$trabajo/programa.log")"
 
 # ---- Arranque fallido (Todo.dat sin permiso de lectura): la búsqueda no recibe el foco
 Preparar_Carpeta "$trabajo/ilegible" "$programa" "$generador" --fichas 1000 --lineas 30
@@ -130,22 +89,78 @@ if (($(id -u) == 0)); then
     usuario=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 Arrancar_Programa "${usuario[@]}" "$trabajo/ilegible/ConsultaCedulas"
-Esperar_Principal 10 || Fallo "no apareció la ventana principal con Todo.dat ilegible"
-cuadro=$(Esperar_Ventana 10 '^Consultacedulas$') || Fallo "no apareció el cuadro de error"
-Capturar_Y_Cerrar "$cuadro" '^Consultacedulas$' error Return
+Esperar_Principal "$espera" || Fallo "no apareció la ventana principal con Todo.dat ilegible"
+Esperar "$espera" Marco_Centrado "$ventana" 660 492 "$ancho_pantalla" "$alto_pantalla" ||
+    Fallo "marco de la principal ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
 Medir_Cliente "$ventana"
-# Lo tecleado ahora no va a la caja; después un clic en ella y un 5 la dejan como "5" sola.
+cuadro=$(Esperar_Ventana "$espera" '^Consultacedulas$') || Fallo "no apareció el cuadro de error"
+Capturar_Y_Cerrar "$cuadro" '^Consultacedulas$' error Return
+# Lo tecleado va adonde está el foco; un clic en la rejilla se lo quita a la búsqueda (y con él
+# su cursor). Luego un clic en la búsqueda y un 5: la caja ha de quedar con el 5 solo.
 xdotool type --delay 20 123
+Clic 100 300
+Esperar "$espera" Zona_Quieta fallido-tecleado "$busqueda" ||
+    Fallo "la búsqueda no se quedó quieta"
 Clic 40 18
 xdotool type --delay 20 5
 Clic 100 300
-Capturar_Zona busqueda-vacia "$busqueda"
-Busqueda_Como_Cinco() {
-    Capturar_Zona busqueda-ahora "$busqueda"
-    (($(diferencia busqueda-cinco busqueda-ahora) == 0))
-}
-Esperar 5 Busqueda_Como_Cinco || Fallo "lo tecleado antes del clic fue a la búsqueda"
+Esperar "$espera" Zona_Quieta fallido-cinco "$busqueda" fallido-tecleado ||
+    Fallo "el 5 no llegó a la búsqueda"
+Clic "$(columna_x)" "$cerrar_programa"
+Esperar_Fin "$espera" || Fallo "el programa no terminó al cerrar"
+
+# ---- El arranque correcto: la principal mide 660 × 492 por fuera y está centrada
+Preparar_Carpeta "$trabajo/programa" "$programa" "$generador" --fichas 100000 --lineas 300
+Arrancar_Programa "$trabajo/programa/ConsultaCedulas"
+Esperar_Principal "$espera" || Fallo "no apareció la ventana principal"
+Esperar "$espera" Marco_Centrado "$ventana" 660 492 "$ancho_pantalla" "$alto_pantalla" ||
+    Fallo "marco de la principal ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
+Medir_Cliente "$ventana"
+Esperar "$espera" Contador_Escrito inicio "$contador" || Fallo "el arranque no escribió el contador"
+cp "$trabajo/inicio.png" "$capturas/escritorio_inicio.png"
+
+# Aquí la búsqueda tiene el foco: el 5 va a ella, y queda como la del arranque fallido.
+xdotool type --delay 20 5
+Clic 100 300
+Esperar "$espera" Zona_Quieta correcto-cinco "$busqueda" fallido-tecleado ||
+    Fallo "lo tecleado no fue a la búsqueda"
+(($(diferencia correcto-cinco fallido-cinco) == 0)) ||
+    Fallo "tras el arranque fallido lo tecleado fue a la búsqueda"
+
+# ---- La caja de incremento con 0 no se corrige al abrir "Acerca de" (ni al cerrarla)
+Clic 510 19
+xdotool key ctrl+a
+xdotool type --delay 20 0
+Clic 600 20
+acerca=$(Esperar_Ventana "$espera" 'Acerca de') || Fallo "no apareció la ventana Acerca de"
+Esperar "$espera" Marco_Centrado "$acerca" 576 344 "$ancho_pantalla" "$alto_pantalla" ||
+    Fallo "marco de Acerca de ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
+# Sin barra de título: el marco no lleva menú ni botones. Pistas de Motif: funciones y
+# decoraciones; mover y redimensionar; solo el borde.
+((MARCO_ARRIBA <= 2)) || Fallo "Acerca de con barra de título de $MARCO_ARRIBA píxeles"
+pistas=$(xprop -id "$acerca" _MOTIF_WM_HINTS)
+[[ $pistas == *"= 0x3, 0x6, 0x2, 0x0, 0x0" ]] || Fallo "pistas de Motif: $pistas"
+Capturar_Y_Cerrar "$acerca" 'Acerca de' acerca Escape
+# Con el paso 0, avanzar una página deja la misma página.
+Clic "$(columna_x)" "$avanzar_pagina"
+Vuelve_Al_Inicio_Con_Una_Cedula || Fallo "la caja se corrigió al abrir Acerca de"
+
+# La flecha de subir desde 0 da 1: avanzar una página y retroceder una cédula vuelve al inicio.
+Clic 544 13
+Clic "$(columna_x)" "$avanzar_pagina"
+Esperar "$espera" Zona_Cambiada inicio-contador "$contador" ||
+    Fallo "con el paso 1 la página no cambió"
+Clic "$(columna_x)" "$retroceder_ficha"
+Esperar "$espera" Zona_Igual inicio-contador "$contador" || Fallo "la flecha no dejó el paso en 1"
+
+# "Cerrar" también cierra Acerca de.
+Clic 600 20
+acerca=$(Esperar_Ventana "$espera" 'Acerca de') || Fallo "no volvió a aparecer Acerca de"
+Esperar "$espera" Ventana_Activa "$acerca" || Fallo "Acerca de no se activó"
+xdotool mousemove --window "$acerca" 100 300 click 1
+Esperar "$espera" Sin_Ventana 'Acerca de' || Fallo "Cerrar no cerró Acerca de"
 
 Clic "$(columna_x)" "$cerrar_programa"
-Esperar_Fin 10 || Fallo "el programa no terminó al cerrar"
+Esperar_Fin "$espera" || Fallo "el programa no terminó al cerrar"
+((estado == 0)) || Fallo "el programa terminó con estado $estado: $(cat "$trabajo/programa.log")"
 echo "Capturas en $capturas: escritorio_inicio.png, escritorio_acerca.png, escritorio_error.png"

@@ -381,6 +381,10 @@ private slots:
         QTest::newRow("no cabe") << "99999999999"
                                  << "10"
                                  << "'99999999999' is not a valid integer value.";
+        // El cuadro parte el número en líneas y no se sale de la pantalla.
+        const QString Miles(4000, QLatin1Char('7'));
+        QTest::newRow("miles de cifras") << Miles << "10"
+                                         << "'" + Miles + "' is not a valid integer value.";
     }
 
     void Busqueda() {
@@ -402,6 +406,7 @@ private slots:
             QVERIFY(Contestador.Esperar(1));
             QCOMPARE(Contestador.Vistos()[0].Texto, Error);
             QCOMPARE(Contestador.Vistos()[0].Icono, QMessageBox::Critical);
+            QVERIFY(Contestador.Vistos()[0].Cabe_En_Pantalla);
         }
         QTRY_COMPARE(QApplication::focusWidget(), Caja);
     }
