@@ -1,5 +1,7 @@
 #include "Aspecto.h"
 
+#include "Familias_Letra.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -9,13 +11,21 @@ namespace {
 constexpr int Borde_Marco = 4;
 constexpr int Alto_Titulo = 20;
 
+QFont Fuente(const QString& Familia, int Pixeles, bool Negrita) {
+    QFont Letra(Familia);
+    Letra.setPixelSize(Pixeles);
+    Letra.setBold(Negrita);
+    return Letra;
+}
+
 } // namespace
 
 QFont Fuente_Pixeles(int Pixeles, bool Negrita) {
-    QFont Fuente(QStringLiteral("Liberation Sans"));
-    Fuente.setPixelSize(Pixeles);
-    Fuente.setBold(Negrita);
-    return Fuente;
+    return Fuente(Familia_Ventanas(), Pixeles, Negrita);
+}
+
+QFont Fuente_Rejilla(int Pixeles) {
+    return Fuente(Familia_Rejilla(), Pixeles, false);
 }
 
 QSize Tamano_Cliente(QSize Exterior) {

@@ -8,8 +8,10 @@ class QWidget;
 
 // Lo que las dos ventanas comparten de su aspecto.
 
-// Liberation Sans de Pixeles píxeles de alto, en negrita si se pide: la letra de las ventanas.
+// La letra de las ventanas, de Pixeles píxeles de alto (11 son los 8 puntos de Windows a 96 ppp),
+// en negrita si se pide; y la de la rejilla.
 QFont Fuente_Pixeles(int Pixeles, bool Negrita = false);
+QFont Fuente_Rejilla(int Pixeles);
 
 // Color de un botón con el ratón encima, y el granate del contador y de los enlaces.
 inline const QColor Color_Encima(56, 176, 222);

@@ -3,6 +3,7 @@
 // tamaño de la ventana; los datos de contacto en lugares fijos.
 #include "Aspecto.h"
 #include "Boton_Forma.h"
+#include "Dibujo.h"
 #include "Etiqueta_Enlace.h"
 #include "Panel.h"
 #include "Texto_Estatico.h"
@@ -11,9 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +25,6 @@ constexpr int Borde_Imagen = 30;
 constexpr int Alto_Espaciador = 9;
 constexpr int Alto_Grupo = 57;
 constexpr int Ancho_Boton = 179;
-constexpr QSize Tamano_Imagen(117, 126);
 
 constexpr int Borde_Columna_Textos = 5;
 constexpr int Alto_Marco_Memo = 123;
@@ -39,16 +37,6 @@ constexpr int Alto_Campo = 17;
 constexpr int Separacion_Rotulo = 2;
 
 const QColor Celeste(166, 202, 240);
-
-QPixmap Dibujar_Imagen(const QString& Recurso, qreal Escala) {
-    QSvgRenderer Dibujo(Recurso);
-    QPixmap Imagen(Tamano_Imagen * Escala);
-    Imagen.setDevicePixelRatio(Escala);
-    Imagen.fill(Qt::transparent);
-    QPainter Pintor(&Imagen);
-    Dibujo.render(&Pintor, QRectF(QPointF(0, 0), Tamano_Imagen));
-    return Imagen;
-}
 
 QFrame* Bisel(QWidget* Padre, const QString& Nombre) {
     auto* Marco = new QFrame(Padre);
@@ -95,8 +83,7 @@ void TForma_Acerca::Crear_Columna_Imagen() {
     Image1->setAccessibleName(QStringLiteral("Una cédula bajo una lupa"));
     Image1->setTextFormat(Qt::PlainText);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(
-        Dibujar_Imagen(QStringLiteral(":/imagenes/cedula_lupa.svg"), devicePixelRatio()));
+    Image1->setPixmap(Cargar_Dibujo(QStringLiteral(":/imagenes/cedula_lupa"), devicePixelRatio()));
     Columna_De(fcPanel2, Borde_Imagen)->addWidget(Image1);
 
     Bevel2 = Bisel(Panel_Acerca_Izq, QStringLiteral("Bevel2"));
@@ -108,7 +95,7 @@ void TForma_Acerca::Crear_Columna_Imagen() {
     Boton_Flecha = new TBoton_Forma(fcButtonGroup1, QStringLiteral("Boton_Flecha"));
     Boton_Flecha->Poner_Titulo(QStringLiteral("Cerrar"));
     Boton_Flecha->setAccessibleName(QStringLiteral("Cerrar"));
-    Boton_Flecha->Poner_Glifo(QStringLiteral(":/glifos/flecha_derecha.svg"),
+    Boton_Flecha->Poner_Glifo(QStringLiteral(":/glifos/flecha_derecha"),
                               TBoton_Forma::TLugar_Glifo::Derecha);
     Boton_Flecha->setGeometry(0, 0, Ancho_Boton, Alto_Grupo);
 

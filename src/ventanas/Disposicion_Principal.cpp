@@ -119,7 +119,7 @@ void TForma_Principal::Crear_Cuerpo(QWidget* Pagina) {
     fcPanel4->setAccessibleName(QStringLiteral("Marco de la rejilla"));
     auto* Marco = new QVBoxLayout(fcPanel4);
     Marco->setContentsMargins(Borde_Rejilla, Borde_Rejilla, Borde_Rejilla, Borde_Rejilla);
-    AdvStringGrid1 = new TRejilla(fcPanel4, QStringLiteral("AdvStringGrid1"), Fuente_Pixeles(11));
+    AdvStringGrid1 = new TRejilla(fcPanel4, QStringLiteral("AdvStringGrid1"), Fuente_Rejilla(11));
     AdvStringGrid1->setAccessibleName(QStringLiteral("Cédulas"));
     Marco->addWidget(AdvStringGrid1);
 
@@ -154,10 +154,10 @@ void TForma_Principal::Crear_Columna(QWidget* Cuerpo) {
     };
     int Numero = 1;
     for (const TBoton& Datos : Botones) {
-        TBoton_Forma* Boton = fcButtonGroup2->Agregar(
-            QStringLiteral("fcButtonGroup2fcShapeBtn%1").arg(Numero++),
-            QStringLiteral(":/glifos/%1.svg").arg(QLatin1String(Datos.Glifo)),
-            QString::fromUtf8(Datos.Pista), Datos.Alto);
+        TBoton_Forma* Boton =
+            fcButtonGroup2->Agregar(QStringLiteral("fcButtonGroup2fcShapeBtn%1").arg(Numero++),
+                                    QStringLiteral(":/glifos/%1").arg(QLatin1String(Datos.Glifo)),
+                                    QString::fromUtf8(Datos.Pista), Datos.Alto);
         connect(Boton, &QAbstractButton::clicked, this, Datos.Manejador);
         Conectar_Raton(Boton);
     }

@@ -2,11 +2,13 @@
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
+#include "Familias_Letra.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,10 +133,15 @@ private slots:
             QCOMPARE(Texto->textFormat(), Qt::PlainText);
         }
 
+        // Las letras de la plataforma, y las que el sistema tiene de verdad: ni sustituidas por
+        // otras ni del tamaño equivocado.
         const QFont Letra = Consulta.Control<QLineEdit>("Edit3")->font();
-        QCOMPARE(Letra.family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(Letra.pixelSize(), 11);
-        QCOMPARE(Consulta.Rejilla()->font().pixelSize(), 11);
+        QCOMPARE(Letra.family(), Familia_Ventanas());
+        QCOMPARE(QFontInfo(Letra).family(), Familia_Ventanas());
+        QCOMPARE(QFontInfo(Letra).pixelSize(), 11);
+        const QFont Letra_Rejilla = Consulta.Rejilla()->font();
+        QCOMPARE(QFontInfo(Letra_Rejilla).family(), Familia_Rejilla());
+        QCOMPARE(QFontInfo(Letra_Rejilla).pixelSize(), 11);
         const QFont Contador = Consulta.Control<QLabel>("StaticText8")->font();
         QCOMPARE(Contador.pixelSize(), 13);
         QVERIFY(Contador.bold());
