@@ -1,7 +1,5 @@
 #include "Aspecto.h"
 
-#include "Familias_Letra.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -11,21 +9,17 @@ namespace {
 constexpr int Borde_Marco = 4;
 constexpr int Alto_Titulo = 20;
 
-QFont Fuente(const QString& Familia, int Pixeles, bool Negrita) {
+} // namespace
+
+int Pixeles_De_Puntos(int Puntos) {
+    return qRound(Puntos * 96 / 72.0);
+}
+
+QFont Fuente_Pixeles(const QString& Familia, int Pixeles, bool Negrita) {
     QFont Letra(Familia);
     Letra.setPixelSize(Pixeles);
     Letra.setBold(Negrita);
     return Letra;
-}
-
-} // namespace
-
-QFont Fuente_Pixeles(int Pixeles, bool Negrita) {
-    return Fuente(Familia_Ventanas(), Pixeles, Negrita);
-}
-
-QFont Fuente_Rejilla(int Pixeles) {
-    return Fuente(Familia_Rejilla(), Pixeles, false);
 }
 
 QSize Tamano_Cliente(QSize Exterior) {

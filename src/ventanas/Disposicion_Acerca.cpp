@@ -5,6 +5,7 @@
 #include "Boton_Forma.h"
 #include "Dibujo.h"
 #include "Etiqueta_Enlace.h"
+#include "Letras_Sistema.h"
 #include "Panel.h"
 #include "Texto_Estatico.h"
 #include "Textos_Acerca.h"
@@ -56,7 +57,7 @@ QVBoxLayout* Columna_De(QWidget* Panel, int Borde) {
 } // namespace
 
 void TForma_Acerca::Crear_Controles() {
-    setFont(Fuente_Pixeles(11));
+    setFont(Fuente_Ventanas(8));
     auto* Ventana = new QHBoxLayout(this);
     Ventana->setContentsMargins(0, 0, 0, 0);
     Ventana->setSpacing(0);
@@ -148,7 +149,7 @@ void TForma_Acerca::Crear_Datos() {
     Muestra6 = Campo(QStringLiteral("Muestra6"), QStringLiteral("Dirección, segunda línea"), 144);
     for (TTexto_Estatico* Muestra : {Muestra1, Muestra2, Muestra4, Muestra5, Muestra6}) {
         Muestra->Poner_Colores(palette().color(QPalette::Button), Qt::black);
-        Muestra->setFont(Fuente_Pixeles(11, true));
+        Muestra->setFont(Fuente_Ventanas(8, true));
     }
     const char* const Rotulos[] = {
         "Versión:", "Autor:", "Código:", "E-Mail:", "Web:", "Teléfonos:", "Dirección:"};
@@ -163,7 +164,7 @@ QLabel* TForma_Acerca::Rotulo(const QString& Texto, int Arriba) {
     auto* Etiqueta = new QLabel(Panel_Datos_Mios);
     Etiqueta->setTextFormat(Qt::PlainText);
     Etiqueta->setText(Texto);
-    Etiqueta->setFont(Fuente_Pixeles(11, true));
+    Etiqueta->setFont(Fuente_Ventanas(8, true));
     Etiqueta->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Etiqueta->adjustSize();
     Etiqueta->move(Izquierda_Campo - Separacion_Rotulo - Etiqueta->width(), Arriba);
@@ -187,7 +188,7 @@ TEtiqueta_Enlace* TForma_Acerca::Enlace(TPanel*& Marco, const QString& Nombre_Ma
     Marco->setGeometry(Izquierda_Campo, Arriba, Ancho_Campo, Alto_Campo);
     auto* Etiqueta = new TEtiqueta_Enlace(Marco, Nombre);
     Etiqueta->setAccessibleName(Accesible);
-    Etiqueta->setFont(Fuente_Pixeles(11, true));
+    Etiqueta->setFont(Fuente_Ventanas(8, true));
     Etiqueta->Poner_Colores(Granate, Qt::white);
     Etiqueta->setGeometry(Marco->contentsRect());
     return Etiqueta;

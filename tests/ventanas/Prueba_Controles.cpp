@@ -7,6 +7,7 @@
 #include "Cuadros.h"
 #include "Dibujo.h"
 #include "Guardia.h"
+#include "Letras_Sistema.h"
 #include "Modelo_Rejilla.h"
 #include "Panel.h"
 #include "Rejilla.h"
@@ -332,7 +333,7 @@ private slots:
     // alineación, y nada de una celda pasa a la siguiente: la negrita y el azul de la primera
     // columna no tiñen la segunda, ni la selección las de otra fila. También a escala doble.
     void Rejilla_Pinta_Cada_Celda_Como_Qt() {
-        const QFont Letra = Fuente_Pixeles(11);
+        const QFont Letra = Fuente_Rejilla(8);
         QFont Negrita = Letra;
         Negrita.setBold(true);
         TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Letra);

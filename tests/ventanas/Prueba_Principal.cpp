@@ -2,7 +2,7 @@
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
-#include "Familias_Letra.h"
+#include "Letras_Sistema.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
@@ -133,18 +133,18 @@ private slots:
             QCOMPARE(Texto->textFormat(), Qt::PlainText);
         }
 
-        // Las letras de la plataforma, y las que el sistema tiene de verdad: ni sustituidas por
-        // otras ni del tamaño equivocado.
+        // Las letras de la plataforma a 8 puntos (el contador a 10, en negrita), y el sistema
+        // las tiene de verdad: no las sustituye por otras.
         const QFont Letra = Consulta.Control<QLineEdit>("Edit3")->font();
-        QCOMPARE(Letra.family(), Familia_Ventanas());
-        QCOMPARE(QFontInfo(Letra).family(), Familia_Ventanas());
-        QCOMPARE(QFontInfo(Letra).pixelSize(), 11);
+        QCOMPARE(Letra, Fuente_Ventanas(8));
+        QCOMPARE(QFontInfo(Letra).family(), Letra.family());
         const QFont Letra_Rejilla = Consulta.Rejilla()->font();
-        QCOMPARE(QFontInfo(Letra_Rejilla).family(), Familia_Rejilla());
+        QCOMPARE(Letra_Rejilla, Fuente_Rejilla(8));
+        QCOMPARE(QFontInfo(Letra_Rejilla).family(), Letra_Rejilla.family());
         QCOMPARE(QFontInfo(Letra_Rejilla).pixelSize(), 11);
         const QFont Contador = Consulta.Control<QLabel>("StaticText8")->font();
-        QCOMPARE(Contador.pixelSize(), 13);
-        QVERIFY(Contador.bold());
+        QCOMPARE(Contador, Fuente_Ventanas(10, true));
+        QVERIFY(QFontInfo(Contador).bold());
         QVERIFY(Forma.minimumWidth() >= 633 && Forma.minimumWidth() < 652);
     }
 
