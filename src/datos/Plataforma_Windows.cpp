@@ -18,17 +18,27 @@ using Rutas_Windows::Utf8;
 
 // Los números de error de la tabla son los códigos de Windows (ERROR_FILE_NOT_FOUND es 2,
 // ERROR_PATH_NOT_FOUND 3, ERROR_TOO_MANY_OPEN_FILES 4, ERROR_ACCESS_DENIED 5); los demás
-// códigos llevan el texto genérico con su número.
+// códigos llevan el texto genérico con su número. Un archivo que otro programa tiene abierto
+// sin compartir, o con la parte pedida bloqueada, no se puede leer: "File access denied".
+static_assert(TError_Entrada_Salida::Archivo_No_Encontrado == ERROR_FILE_NOT_FOUND &&
+              TError_Entrada_Salida::Nombre_Invalido == ERROR_PATH_NOT_FOUND &&
+              TError_Entrada_Salida::Demasiados_Archivos == ERROR_TOO_MANY_OPEN_FILES &&
+              TError_Entrada_Salida::Acceso_Denegado == ERROR_ACCESS_DENIED);
+
 [[noreturn]] void Fallar_Con(DWORD Codigo) {
-    const auto Numero = static_cast<int>(Codigo);
-    switch (Numero) {
-    case TError_Entrada_Salida::Archivo_No_Encontrado:
-    case TError_Entrada_Salida::Nombre_Invalido:
-    case TError_Entrada_Salida::Demasiados_Archivos:
-    case TError_Entrada_Salida::Acceso_Denegado:
-        throw TError_Entrada_Salida(Numero);
-    default:
+    switch (Codigo) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_TOO_MANY_OPEN_FILES:
+    case ERROR_ACCESS_DENIED:
+        throw TError_Entrada_Salida(static_cast<int>(Codigo));
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Acceso_Denegado);
+    default: {
+        const auto Numero = static_cast<int>(Codigo);
         throw TError_Entrada_Salida(Numero, "I/O error " + std::to_string(Numero));
+    }
     }
 }
 
