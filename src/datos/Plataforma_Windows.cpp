@@ -1,4 +1,4 @@
-#include "Error_Entrada_Salida.h"
+#include "Errores_Windows.h"
 #include "Plataforma.h"
 #include "Rutas_Windows.h"
 
@@ -15,36 +15,6 @@ namespace {
 
 using Rutas_Windows::Ancho;
 using Rutas_Windows::Utf8;
-
-// Los números de error de la tabla son los códigos de Windows (ERROR_FILE_NOT_FOUND es 2,
-// ERROR_PATH_NOT_FOUND 3, ERROR_TOO_MANY_OPEN_FILES 4, ERROR_ACCESS_DENIED 5); los demás
-// códigos llevan el texto genérico con su número. Un archivo que otro programa tiene abierto
-// sin compartir, o con la parte pedida bloqueada, no se puede leer: "File access denied".
-static_assert(TError_Entrada_Salida::Archivo_No_Encontrado == ERROR_FILE_NOT_FOUND &&
-              TError_Entrada_Salida::Nombre_Invalido == ERROR_PATH_NOT_FOUND &&
-              TError_Entrada_Salida::Demasiados_Archivos == ERROR_TOO_MANY_OPEN_FILES &&
-              TError_Entrada_Salida::Acceso_Denegado == ERROR_ACCESS_DENIED);
-
-[[noreturn]] void Fallar_Con(DWORD Codigo) {
-    switch (Codigo) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_TOO_MANY_OPEN_FILES:
-    case ERROR_ACCESS_DENIED:
-        throw TError_Entrada_Salida(static_cast<int>(Codigo));
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        throw TError_Entrada_Salida(TError_Entrada_Salida::Acceso_Denegado);
-    default: {
-        const auto Numero = static_cast<int>(Codigo);
-        throw TError_Entrada_Salida(Numero, "I/O error " + std::to_string(Numero));
-    }
-    }
-}
-
-[[noreturn]] void Fallar_Con_Ultimo() {
-    Fallar_Con(::GetLastError());
-}
 
 HANDLE Manejador_De(std::intptr_t Valor) {
     return reinterpret_cast<HANDLE>(Valor);
@@ -93,7 +63,7 @@ void TArchivo_Datos::Abrir(const std::string& Ruta) {
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (Nuevo == INVALID_HANDLE_VALUE) {
-        Fallar_Con_Ultimo();
+        Lanzar_Ultimo_Error_Windows();
     }
     // Una tubería, la consola u otro dispositivo tampoco es un archivo de datos.
     if (::GetFileType(Nuevo) != FILE_TYPE_DISK) {
@@ -113,7 +83,7 @@ std::int64_t TArchivo_Datos::Tamano() const {
     }
     LARGE_INTEGER Bytes{};
     if (!::GetFileSizeEx(Manejador_De(Manejador), &Bytes)) {
-        Fallar_Con_Ultimo();
+        Lanzar_Ultimo_Error_Windows();
     }
     return Bytes.QuadPart;
 }
@@ -142,7 +112,7 @@ std::size_t TArchivo_Datos::Leer_En(std::int64_t Desde, void* Destino, std::size
             if (Codigo == ERROR_HANDLE_EOF) {
                 break;
             }
-            Fallar_Con(Codigo);
+            throw Error_De_Windows(Codigo);
         }
         if (Leidos == 0) {
             break;
@@ -158,7 +128,7 @@ void TArchivo_Datos::Cerrar() {
     }
     const HANDLE Anterior = Manejador_De(std::exchange(Manejador, -1));
     if (!::CloseHandle(Anterior)) {
-        Fallar_Con_Ultimo();
+        Lanzar_Ultimo_Error_Windows();
     }
 }
 
@@ -169,7 +139,7 @@ std::string Carpeta_Ejecutable() {
         const DWORD Unidades =
             ::GetModuleFileNameW(nullptr, Ruta.data(), static_cast<DWORD>(Ruta.size()));
         if (Unidades == 0) {
-            Fallar_Con_Ultimo();
+            Lanzar_Ultimo_Error_Windows();
         }
         if (Unidades < Ruta.size()) {
             Ruta.resize(Unidades);
