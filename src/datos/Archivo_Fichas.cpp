@@ -4,17 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
 constexpr std::int64_t Maximo_Fichas = std::numeric_limits<std::int32_t>::max();
 
 // Registros completos de un archivo de Bytes bytes; más de los que caben en 32 bits es un error.
-std::int32_t Fichas_En(off_t Bytes) {
+std::int32_t Fichas_En(std::int64_t Bytes) {
     const std::int64_t Fichas = Bytes / Bytes_Ficha;
     if (Fichas > Maximo_Fichas) {
         throw TError_Entrada_Salida(EFBIG, "File too large: more than " +
@@ -23,41 +21,17 @@ std::int32_t Fichas_En(off_t Bytes) {
     return static_cast<std::int32_t>(Fichas);
 }
 
-off_t Tamano(int Descriptor) {
-    struct stat Datos {};
-    if (::fstat(Descriptor, &Datos) != 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
-    }
-    if (S_ISDIR(Datos.st_mode)) {
-        throw TError_Entrada_Salida::De_Errno(EISDIR);
-    }
-    return Datos.st_size;
-}
-
 } // namespace
-
-TArchivo_Fichas::~TArchivo_Fichas() {
-    if (Abierto()) {
-        ::close(Descriptor);
-    }
-}
 
 void TArchivo_Fichas::Abrir(const std::string& Ruta) {
     if (Abierto()) {
         Cerrar();
     }
-    const int Nuevo = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Nuevo < 0) {
-        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
-    }
     // Un archivo con más fichas de las que caben en la cuenta no llega a quedar abierto.
-    try {
-        Fichas_En(Tamano(Nuevo));
-    } catch (...) {
-        ::close(Nuevo);
-        throw;
-    }
-    Descriptor = Nuevo;
+    Plataforma::TArchivo_Datos Nuevo;
+    Nuevo.Abrir(Ruta);
+    Fichas_Al_Abrir = Fichas_En(Nuevo.Tamano());
+    Archivo = std::move(Nuevo);
     Siguiente = 0;
     Fichas_En_Anticipada = 0;
     Total_Leidas = 0;
@@ -66,7 +40,7 @@ void TArchivo_Fichas::Abrir(const std::string& Ruta) {
 
 std::int32_t TArchivo_Fichas::Contar() const {
     Exigir_Abierto();
-    return Fichas_En(Tamano(Descriptor));
+    return Fichas_En(Archivo.Tamano());
 }
 
 void TArchivo_Fichas::Situar(std::int32_t Indice) {
@@ -80,12 +54,8 @@ void TArchivo_Fichas::Situar(std::int32_t Indice) {
 
 void TArchivo_Fichas::Cerrar() {
     Exigir_Abierto();
-    const int Anterior = Descriptor;
-    Descriptor = -1;
     Fichas_En_Anticipada = 0;
-    if (::close(Anterior) != 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
-    }
+    Archivo.Cerrar();
 }
 
 void TArchivo_Fichas::Fallar_Sin_Abrir() {
@@ -95,6 +65,7 @@ void TArchivo_Fichas::Fallar_Sin_Abrir() {
 // Lee de una vez hasta Fichas_Anticipadas registros desde Siguiente. Un archivo que termina
 // antes de un registro completo (o que se ha acortado) da "Read beyond end of file".
 void TArchivo_Fichas::Llenar_Anticipada() {
+    Exigir_Abierto();
     Fichas_En_Anticipada = 0;
     Inicio_Anticipada = Siguiente;
     Fichas_En_Anticipada =
@@ -104,17 +75,16 @@ void TArchivo_Fichas::Llenar_Anticipada() {
     }
 }
 
+// Una lectura corta se repite hasta el final del archivo: no se piden más fichas de las que había
+// al abrir, para que leer cerca del final no cueste una segunda llamada que solo ve ese final.
+// Desde ahí en adelante se pide todo, por si el archivo ha crecido.
 std::size_t TArchivo_Fichas::Leer_Bytes(std::int64_t Desde, unsigned char* Destino,
                                         std::size_t Bytes) {
-    ssize_t Leidos;
-    do {
-        ++Total_Lecturas;
-        Leidos = ::pread(Descriptor, Destino, Bytes, static_cast<off_t>(Desde * Bytes_Ficha));
-    } while (Leidos < 0 && errno == EINTR);
-    if (Leidos < 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
+    ++Total_Lecturas;
+    if (Desde < Fichas_Al_Abrir) {
+        Bytes = std::min(Bytes, static_cast<std::size_t>(Fichas_Al_Abrir - Desde) * Bytes_Ficha);
     }
-    return static_cast<std::size_t>(Leidos);
+    return Archivo.Leer_En(Desde * Bytes_Ficha, Destino, Bytes);
 }
 
 TTramo_Fichas::TTramo_Fichas(TArchivo_Fichas& Archivo_Fichas, std::int32_t Capacidad)

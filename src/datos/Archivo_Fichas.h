@@ -1,21 +1,21 @@
 #pragma once
 
 #include "Ficha.h"
+#include "Plataforma.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 // Todo.dat abierto solo para lectura, como secuencia de registros de 8 bytes.
-// Cada fallo lanza TError_Entrada_Salida. Lee con pread y una lectura anticipada de
-// una página tras cada Situar, de modo que una página cuesta una sola llamada al sistema.
+// Cada fallo lanza TError_Entrada_Salida. Lee con lecturas posicionadas y una lectura
+// anticipada de una página tras cada Situar, de modo que una página cuesta una sola lectura.
 class TArchivo_Fichas {
 public:
     // Tamaño de la lectura anticipada, en registros.
     static constexpr int Fichas_Anticipadas = 20;
 
     TArchivo_Fichas() = default;
-    ~TArchivo_Fichas();
     TArchivo_Fichas(const TArchivo_Fichas&) = delete;
     TArchivo_Fichas& operator=(const TArchivo_Fichas&) = delete;
 
@@ -27,9 +27,8 @@ public:
     // Hace de Indice el próximo registro a leer; más allá del final no falla.
     void Situar(std::int32_t Indice);
     // Lee el registro de la posición actual y avanza una. En línea: una página lee veinte
-    // seguidos, casi siempre de la lectura anticipada.
+    // seguidos, casi siempre de la lectura anticipada, que cerrado está siempre vacía.
     TFicha Leer() {
-        Exigir_Abierto();
         const std::int64_t En_Anticipada = Siguiente - Inicio_Anticipada;
         if (En_Anticipada < 0 || En_Anticipada >= Fichas_En_Anticipada) {
             Llenar_Anticipada();
@@ -41,10 +40,11 @@ public:
         return Ficha;
     }
     void Cerrar();
-    bool Abierto() const noexcept { return Descriptor >= 0; }
+    bool Abierto() const noexcept { return Archivo.Abierto(); }
 
     // Contadores desde la apertura: registros entregados por Leer y por los tramos
-    // (TTramo_Fichas), y llamadas a pread.
+    // (TTramo_Fichas), y lecturas pedidas al sistema. Cada lectura es una sola llamada al
+    // sistema salvo que este entregue menos bytes de los pedidos y haya que repetirla.
     std::int64_t Fichas_Leidas() const noexcept { return Total_Leidas; }
     std::int64_t Lecturas_Sistema() const noexcept { return Total_Lecturas; }
 
@@ -58,11 +58,12 @@ private:
     }
     [[noreturn]] static void Fallar_Sin_Abrir();
     void Llenar_Anticipada();
-    // Una pread de Bytes bytes desde la ficha Desde; devuelve los bytes leídos (menos al final
-    // del archivo). Un fallo del sistema lanza TError_Entrada_Salida.
+    // Una lectura de Bytes bytes desde la ficha Desde; devuelve los bytes leídos (menos solo al
+    // final del archivo). Un fallo del sistema lanza TError_Entrada_Salida.
     std::size_t Leer_Bytes(std::int64_t Desde, unsigned char* Destino, std::size_t Bytes);
 
-    int Descriptor = -1;
+    Plataforma::TArchivo_Datos Archivo;
+    std::int64_t Fichas_Al_Abrir = 0;
     std::int64_t Siguiente = 0;
     std::int64_t Inicio_Anticipada = 0;
     int Fichas_En_Anticipada = 0;
@@ -72,7 +73,7 @@ private:
 };
 
 // Fichas seguidas leídas de una vez para una sola orden: la bisección de una búsqueda, cuando su
-// intervalo ya es pequeño, las lee todas con una pread y sondea el resto en memoria; la página
+// intervalo ya es pequeño, las lee todas con una lectura y sondea el resto en memoria; la página
 // que sigue sale de ahí si cabe. Es un objeto local de la orden, así que nada leído en una
 // orden sirve a la siguiente. No mueve la posición de TArchivo_Fichas::Leer.
 class TTramo_Fichas {
@@ -87,7 +88,7 @@ public:
     TTramo_Fichas& operator=(const TTramo_Fichas&) = delete;
 
     std::int32_t Capacidad() const noexcept { return Limite; }
-    // Lee con una pread las fichas Desde … Desde + Cantidad − 1 (Cantidad ≤ Capacidad()); si
+    // Lee con una lectura las fichas Desde … Desde + Cantidad − 1 (Cantidad ≤ Capacidad()); si
     // el archivo acaba antes, el tramo guarda las que hay.
     void Llenar(std::int32_t Desde, std::int32_t Cantidad);
     // Si el tramo tiene las fichas Desde … Desde + Cantidad − 1.

@@ -1,8 +1,5 @@
 #include "Error_Entrada_Salida.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-
 namespace {
 
 std::string Texto_Generico(int Numero) {
@@ -26,20 +23,6 @@ std::string Texto_De(int Numero) {
     }
 }
 
-// La carpeta que contiene Ruta: lo que precede a la última "/".
-std::string Carpeta_De(const std::string& Ruta) {
-    const auto Barra = Ruta.rfind('/');
-    if (Barra == std::string::npos) {
-        return ".";
-    }
-    return Barra == 0 ? "/" : Ruta.substr(0, Barra);
-}
-
-bool Es_Carpeta(const std::string& Ruta) {
-    struct stat Datos {};
-    return ::stat(Ruta.c_str(), &Datos) == 0 && S_ISDIR(Datos.st_mode);
-}
-
 } // namespace
 
 TError_Entrada_Salida::TError_Entrada_Salida(int Numero)
@@ -48,30 +31,6 @@ TError_Entrada_Salida::TError_Entrada_Salida(int Numero)
 TError_Entrada_Salida::TError_Entrada_Salida(int Numero, const std::string& Texto)
     : std::runtime_error(Texto), Numero_Error(Numero) {}
 
-TError_Entrada_Salida TError_Entrada_Salida::De_Apertura(int Errno, const std::string& Ruta) {
-    if (Errno == ENOENT) {
-        return TError_Entrada_Salida(Es_Carpeta(Carpeta_De(Ruta)) ? Archivo_No_Encontrado
-                                                                  : Nombre_Invalido);
-    }
-    return De_Errno(Errno);
-}
-
-TError_Entrada_Salida TError_Entrada_Salida::De_Errno(int Errno) {
-    switch (Errno) {
-    case ENOENT:
-        return TError_Entrada_Salida(Archivo_No_Encontrado);
-    case ENOTDIR:
-        return TError_Entrada_Salida(Nombre_Invalido);
-    case EMFILE:
-    case ENFILE:
-        return TError_Entrada_Salida(Demasiados_Archivos);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return TError_Entrada_Salida(Acceso_Denegado);
-    default:
-        // El número del sistema puede coincidir con uno de la tabla (EIO es 5): el texto
-        // es siempre el genérico.
-        return TError_Entrada_Salida(Errno, Texto_Generico(Errno));
-    }
+TError_Entrada_Salida TError_Entrada_Salida::Generico(int Numero) {
+    return TError_Entrada_Salida(Numero, Texto_Generico(Numero));
 }

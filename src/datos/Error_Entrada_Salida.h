@@ -20,10 +20,14 @@ public:
 
     int Numero() const noexcept { return Numero_Error; }
 
-    // Traduce un errno de una apertura (ENOENT, EACCES, ...) al error correspondiente.
-    // Ruta distingue un archivo que falta (2) de una carpeta que falta (3).
+    // Un número del sistema con el texto genérico "I/O error N", aunque coincida con uno de la
+    // tabla.
+    static TError_Entrada_Salida Generico(int Numero);
+
+    // Traducción de errno, que da la capa de plataforma POSIX. De una apertura (ENOENT,
+    // EACCES, ...): Ruta distingue un archivo que falta (2) de una carpeta que falta (3).
     static TError_Entrada_Salida De_Apertura(int Errno, const std::string& Ruta);
-    // Traduce un errno de cualquier otra operación.
+    // De cualquier otra operación.
     static TError_Entrada_Salida De_Errno(int Errno);
 
 private:

@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <stdexcept>
-#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -361,16 +358,10 @@ std::size_t Fin_De_Lineas_Completas(std::string_view Texto) {
 void TLista_Geografia::Cargar(const std::string& Ruta) {
     Vaciar();
     Geografia_Cargada = true;
-    const int Descriptor = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Descriptor < 0) {
-        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
-    }
-    const int Fallo = Leer_Todo(Descriptor, Textos);
-    ::close(Descriptor);
-    if (Fallo != 0) {
+    if (const auto Fallo = Leer_Todo(Ruta, Textos)) {
         Textos.resize(Fin_De_Lineas_Completas(std::string_view(Textos.data(), Textos.size())));
         Analizar(0);
-        throw TError_Entrada_Salida::De_Errno(Fallo);
+        throw *Fallo;
     }
     Analizar(0);
 }

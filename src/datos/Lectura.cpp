@@ -1,10 +1,14 @@
 #include "Lectura.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-int Leer_Todo(int Descriptor, TBufer& Destino) {
+namespace {
+
+// Devuelve 0, o el errno de la lectura que falló.
+int Leer_Descriptor(int Descriptor, TBufer& Destino) {
     struct stat Datos {};
     const bool Tamano_Conocido = ::fstat(Descriptor, &Datos) == 0 && S_ISREG(Datos.st_mode);
     std::size_t Llenos = Destino.size();
@@ -30,4 +34,19 @@ int Leer_Todo(int Descriptor, TBufer& Destino) {
         }
         Llenos += static_cast<std::size_t>(Leidos);
     }
+}
+
+} // namespace
+
+std::optional<TError_Entrada_Salida> Leer_Todo(const std::string& Ruta, TBufer& Destino) {
+    const int Descriptor = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Descriptor < 0) {
+        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
+    }
+    const int Fallo = Leer_Descriptor(Descriptor, Destino);
+    ::close(Descriptor);
+    if (Fallo != 0) {
+        return TError_Entrada_Salida::De_Errno(Fallo);
+    }
+    return std::nullopt;
 }

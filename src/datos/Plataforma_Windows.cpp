@@ -1,4 +1,4 @@
-#include "Error_Entrada_Salida.h"
+#include "Errores_Windows.h"
 #include "Plataforma.h"
 #include "Rutas_Windows.h"
 
@@ -15,26 +15,6 @@ namespace {
 
 using Rutas_Windows::Ancho;
 using Rutas_Windows::Utf8;
-
-// Los números de error de la tabla son los códigos de Windows (ERROR_FILE_NOT_FOUND es 2,
-// ERROR_PATH_NOT_FOUND 3, ERROR_TOO_MANY_OPEN_FILES 4, ERROR_ACCESS_DENIED 5); los demás
-// códigos llevan el texto genérico con su número.
-[[noreturn]] void Fallar_Con(DWORD Codigo) {
-    const auto Numero = static_cast<int>(Codigo);
-    switch (Numero) {
-    case TError_Entrada_Salida::Archivo_No_Encontrado:
-    case TError_Entrada_Salida::Nombre_Invalido:
-    case TError_Entrada_Salida::Demasiados_Archivos:
-    case TError_Entrada_Salida::Acceso_Denegado:
-        throw TError_Entrada_Salida(Numero);
-    default:
-        throw TError_Entrada_Salida(Numero, "I/O error " + std::to_string(Numero));
-    }
-}
-
-[[noreturn]] void Fallar_Con_Ultimo() {
-    Fallar_Con(::GetLastError());
-}
 
 HANDLE Manejador_De(std::intptr_t Valor) {
     return reinterpret_cast<HANDLE>(Valor);
@@ -83,7 +63,7 @@ void TArchivo_Datos::Abrir(const std::string& Ruta) {
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (Nuevo == INVALID_HANDLE_VALUE) {
-        Fallar_Con_Ultimo();
+        Lanzar_Ultimo_Error_Windows();
     }
     // Una tubería, la consola u otro dispositivo tampoco es un archivo de datos.
     if (::GetFileType(Nuevo) != FILE_TYPE_DISK) {
@@ -103,7 +83,7 @@ std::int64_t TArchivo_Datos::Tamano() const {
     }
     LARGE_INTEGER Bytes{};
     if (!::GetFileSizeEx(Manejador_De(Manejador), &Bytes)) {
-        Fallar_Con_Ultimo();
+        Lanzar_Ultimo_Error_Windows();
     }
     return Bytes.QuadPart;
 }
@@ -132,7 +112,7 @@ std::size_t TArchivo_Datos::Leer_En(std::int64_t Desde, void* Destino, std::size
             if (Codigo == ERROR_HANDLE_EOF) {
                 break;
             }
-            Fallar_Con(Codigo);
+            throw Error_De_Windows(Codigo);
         }
         if (Leidos == 0) {
             break;
@@ -148,7 +128,7 @@ void TArchivo_Datos::Cerrar() {
     }
     const HANDLE Anterior = Manejador_De(std::exchange(Manejador, -1));
     if (!::CloseHandle(Anterior)) {
-        Fallar_Con_Ultimo();
+        Lanzar_Ultimo_Error_Windows();
     }
 }
 
@@ -159,7 +139,7 @@ std::string Carpeta_Ejecutable() {
         const DWORD Unidades =
             ::GetModuleFileNameW(nullptr, Ruta.data(), static_cast<DWORD>(Ruta.size()));
         if (Unidades == 0) {
-            Fallar_Con_Ultimo();
+            Lanzar_Ultimo_Error_Windows();
         }
         if (Unidades < Ruta.size()) {
             Ruta.resize(Unidades);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <clocale>
 #include <cstring>
 
 namespace {
@@ -203,12 +202,4 @@ std::string Formato_Numero(std::int32_t Valor, std::string_view Separador) {
     const char* const Fin = Escribir_Numero(Valor, Separador, Texto.data());
     Texto.resize(static_cast<std::size_t>(Fin - Texto.data()));
     return Texto;
-}
-
-std::string Separador_Miles_Locale() {
-    const std::lconv* Convenciones = std::localeconv();
-    if (Convenciones == nullptr || Convenciones->thousands_sep == nullptr) {
-        return ",";
-    }
-    return Convenciones->thousands_sep;
 }

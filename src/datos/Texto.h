@@ -19,7 +19,3 @@ std::string Formato_Numero(std::int32_t Valor, std::string_view Separador);
 // el final de lo escrito. Puede escribir basura tras ese final, dentro de ese espacio.
 std::size_t Espacio_Numero(std::string_view Separador);
 char* Escribir_Numero(std::int32_t Valor, std::string_view Separador, char* Salida);
-
-// Separador de miles de la configuración regional de la biblioteca C (LC_NUMERIC):
-// vacío si la configuración no lo tiene, "," si no se puede leer.
-std::string Separador_Miles_Locale();

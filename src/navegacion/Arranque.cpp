@@ -1,5 +1,5 @@
-#include "Archivos.h"
 #include "Navegacion.h"
+#include "Plataforma.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ void TNavegacion::Arrancar(const std::string& Carpeta) {
     if (Directorio.empty() || Directorio.back() != '/') {
         Directorio += '/';
     }
-    const auto Ruta = Buscar_Archivo(Directorio, "Todo.dat");
+    const auto Ruta = Plataforma::Buscar_Archivo(Directorio, "Todo.dat");
     if (!Ruta) {
         Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" + Directorio +
                         "Todo.dat\" no existe");
@@ -29,7 +29,7 @@ void TNavegacion::Arrancar(const std::string& Carpeta) {
 }
 
 void TNavegacion::Cargar_Geografia() {
-    const auto Ruta = Buscar_Archivo(Directorio, "Ubica.txt");
+    const auto Ruta = Plataforma::Buscar_Archivo(Directorio, "Ubica.txt");
     if (!Ruta) {
         Ventana.Mensaje("No existe la Tabla de Ubicación Geográfica");
         return;

@@ -5,6 +5,7 @@
 #include "Ficha.h"
 #include "Geografia.h"
 #include "Operaciones_Ventana.h"
+#include "Plataforma.h"
 #include "Texto.h"
 
 #include <array>
@@ -26,7 +27,7 @@ public:
     // que queda y sondea en memoria (como mucho TTramo_Fichas::Capacidad_Maxima); 0 lee cada
     // sondeo por separado.
     explicit TNavegacion(TOperaciones_Ventana& Ventana,
-                         std::string Separador_Miles = Separador_Miles_Locale(),
+                         std::string Separador_Miles = Plataforma::Separador_Miles(),
                          std::int32_t Fichas_Tramo = TTramo_Fichas::Capacidad_Maxima);
     TNavegacion(const TNavegacion&) = delete;
     TNavegacion& operator=(const TNavegacion&) = delete;

@@ -13,7 +13,3 @@ std::string Ruta_Ejecutable() {
     }
     return Ruta.string();
 }
-
-std::string Carpeta_Ejecutable() {
-    return std::filesystem::path(Ruta_Ejecutable()).parent_path().string();
-}

@@ -2,6 +2,7 @@
 
 #include "Navegacion.h"
 #include "Operaciones_Ventana.h"
+#include "Plataforma.h"
 
 #include <QWidget>
 #include <string>
@@ -26,7 +27,7 @@ class TForma_Principal final : public QWidget, public TOperaciones_Ventana {
 public:
     // Carpeta_Datos: la carpeta de Todo.dat y Ubica.txt, en bytes del sistema de archivos.
     explicit TForma_Principal(std::string Carpeta_Datos,
-                              std::string Separador_Miles = Separador_Miles_Locale());
+                              std::string Separador_Miles = Plataforma::Separador_Miles());
 
     // La ventana que muestra "Acerca...".
     void Poner_Forma_Acerca(TForma_Acerca* Forma);

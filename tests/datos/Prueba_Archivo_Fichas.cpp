@@ -207,8 +207,9 @@ TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
              TCaso{Carpeta.Ruta("Todo.dat"), "2 File not found"},
              TCaso{Carpeta.Ruta("no_existe/Todo.dat"), "3 Invalid filename"},
              TCaso{Regular + "/Todo.dat", "3 Invalid filename"},
-             TCaso{Carpeta.Ruta("carpeta"),
-                   std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
+             // Lo que no es un archivo regular cuenta como que no existe.
+             TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
+             TCaso{"/dev/null", "2 File not found"},
          }) {
         SCOPED_TRACE(Caso.Ruta);
         EXPECT_EQ(Error_De([&] { Archivo.Abrir(Caso.Ruta); }), Caso.Error);

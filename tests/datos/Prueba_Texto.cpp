@@ -1,6 +1,5 @@
 #include "Texto.h"
 
-#include <clocale>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -137,54 +136,6 @@ TEST(Prueba_Texto, Formato_Numero) {
         const char* const Fin = Escribir_Numero(Caso.Valor, Caso.Separador, Bufer.data() + 7);
         EXPECT_EQ(std::string_view(Bufer.data(), static_cast<std::size_t>(Fin - Bufer.data())),
                   std::string("Total: ") + Caso.Texto);
-    }
-}
-
-// Pone LC_NUMERIC para la prueba y deja la anterior al terminar.
-class TLocale_Numerica {
-public:
-    explicit TLocale_Numerica(std::initializer_list<const char*> Nombres)
-        : Anterior(std::setlocale(LC_NUMERIC, nullptr)) {
-        for (const char* Nombre : Nombres) {
-            if (std::setlocale(LC_NUMERIC, Nombre) != nullptr) {
-                Puesta = true;
-                return;
-            }
-        }
-    }
-    ~TLocale_Numerica() { std::setlocale(LC_NUMERIC, Anterior.c_str()); }
-    TLocale_Numerica(const TLocale_Numerica&) = delete;
-    TLocale_Numerica& operator=(const TLocale_Numerica&) = delete;
-
-    bool Puesta = false;
-
-private:
-    std::string Anterior;
-};
-
-TEST(Prueba_Texto, Separador_Miles_En_Locale_C) {
-    const TLocale_Numerica Locale({"C"});
-    ASSERT_TRUE(Locale.Puesta);
-    EXPECT_EQ(Separador_Miles_Locale(), "");
-}
-
-TEST(Prueba_Texto, Separador_Miles_En_Locales_Instaladas) {
-    struct TCaso {
-        std::initializer_list<const char*> Nombres;
-        const char* Separador;
-    };
-    int Probadas = 0;
-    for (const TCaso& Caso : {TCaso{{"es_ES.UTF-8", "es_ES.utf8", "es_ES"}, "."},
-                              TCaso{{"en_US.UTF-8", "en_US.utf8", "en_US"}, ","},
-                              TCaso{{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}, "\xE2\x80\xAF"}}) {
-        const TLocale_Numerica Locale(Caso.Nombres);
-        if (Locale.Puesta) {
-            ++Probadas;
-            EXPECT_EQ(Separador_Miles_Locale(), Caso.Separador) << *Caso.Nombres.begin();
-        }
-    }
-    if (Probadas == 0) {
-        GTEST_SKIP() << "ni es_ES, ni en_US, ni fr_FR están compiladas (LOCPATH o locale -a)";
     }
 }
 

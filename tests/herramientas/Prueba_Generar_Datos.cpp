@@ -1,47 +1,14 @@
 #include "Carpeta_Prueba.h"
 #include "Generador_Datos.h"
+#include "Programa_Externo.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct TResultado {
-    int Codigo_Salida;
-    std::string Salida; // stdout y stderr juntos
-};
-
-std::string Entre_Comillas(const std::string& Texto) {
-    std::string Resultado = "'";
-    for (const char Letra : Texto) {
-        Resultado += Letra == '\'' ? std::string("'\\''") : std::string(1, Letra);
-    }
-    return Resultado + "'";
-}
-
-TResultado Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
-    std::string Orden = Entre_Comillas(RUTA_GENERAR_DATOS);
-    for (const auto& Argumento : Argumentos) {
-        Orden += " " + Entre_Comillas(Argumento);
-    }
-    Orden += " 2>&1";
-    FILE* Tuberia = ::popen(Orden.c_str(), "r");
-    if (Tuberia == nullptr) {
-        ADD_FAILURE() << "no se pudo ejecutar " << Orden;
-        return {-1, ""};
-    }
-    TResultado Resultado{-1, ""};
-    char Bloque[4096];
-    for (std::size_t Leidos; (Leidos = std::fread(Bloque, 1, sizeof Bloque, Tuberia)) > 0;) {
-        Resultado.Salida.append(Bloque, Leidos);
-    }
-    const int Estado = ::pclose(Tuberia);
-    if (WIFEXITED(Estado)) {
-        Resultado.Codigo_Salida = WEXITSTATUS(Estado);
-    }
-    return Resultado;
+TEjecucion_Programa Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
+    return Ejecutar_Programa(RUTA_GENERAR_DATOS, Argumentos);
 }
 
 using Generar_Datos_En_Carpeta = TCarpeta_Prueba;
@@ -60,7 +27,7 @@ TEST_F(Generar_Datos_En_Carpeta, Escribe_Los_Mismos_Bytes_Que_En_Memoria_Y_Crea_
 TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
     const auto Resultado =
         Ejecutar_Generador({"--fichas", "1234", "--lineas", "50", "--semilla", "9", Carpeta});
-    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
 
     const auto Esperados = Producir_Datos({1234, 50, 9});
     EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), Esperados.Fichas);
@@ -69,7 +36,7 @@ TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
 
 TEST_F(Generar_Datos_En_Carpeta, Sin_Opciones_Usa_Tres_Millones_De_Fichas_Y_3000_Lineas) {
     const auto Resultado = Ejecutar_Generador({Carpeta});
-    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
 
     // La tabla solo depende de las líneas y de la semilla.
     EXPECT_EQ(std::filesystem::file_size(Ruta("Todo.dat")), 3'000'000u * 8);
@@ -113,7 +80,7 @@ protected:
 TEST_P(Generar_Datos_Sin_Sobrescribir, El_Programa_Sale_Con_Error_Y_Nombra_El_Archivo) {
     const auto Resultado = Ejecutar_Generador({"--fichas", "100", Carpeta});
 
-    EXPECT_NE(Resultado.Codigo_Salida, 0);
+    EXPECT_NE(Resultado.Estado, 0);
     EXPECT_NE(Resultado.Salida.find("ya existe " + Ruta(GetParam().Existente)), std::string::npos)
         << Resultado.Salida;
     Comprobar_Intactos();
@@ -149,7 +116,7 @@ TEST_P(Generar_Datos_Orden_Erronea, Sale_Con_Error_Sin_Crear_Nada) {
     }
     const auto Resultado = Ejecutar_Generador(Argumentos);
 
-    EXPECT_EQ(Resultado.Codigo_Salida, GetParam().Codigo_Salida) << Resultado.Salida;
+    EXPECT_EQ(Resultado.Estado, GetParam().Codigo_Salida) << Resultado.Salida;
     EXPECT_TRUE(Resultado.Salida.starts_with("generar_datos: ")) << Resultado.Salida;
     EXPECT_TRUE(std::filesystem::is_empty(Carpeta));
 }

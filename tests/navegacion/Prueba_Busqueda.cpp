@@ -3,6 +3,7 @@
 #include "Lecturas_Registradas.h"
 #include "Prueba_Navegacion.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -47,9 +48,10 @@ std::vector<TLectura> Buscar_Caso(const TCaso_Busqueda& Caso, TNavegacion& Naveg
     return Registro.Lecturas();
 }
 
-// Sondeo a sondeo, cada uno lee su ficha con una llamada al sistema (que anticipa una página) y
-// la página lee veinte con otra. Con el tramo, las 98 fichas entre las cotas 1 y 100 se leen de
-// una vez, los sondeos son los mismos y la página sale del tramo salvo si empieza en la 1.
+// Sondeo a sondeo, cada uno lee su ficha con una llamada al sistema (que anticipa una página, o
+// lo que queda hasta la última ficha) y la página lee veinte con otra. Con el tramo, las 98 fichas
+// entre las cotas 1 y 100 se leen de una vez, los sondeos son los mismos y la página sale del tramo
+// salvo si empieza en la 1.
 TEST_P(TPrueba_Sondeos, Sondea_Por_Biseccion_Y_Dibuja_Desde_Lo_Hallado) {
     const TCaso_Busqueda& Caso = GetParam();
     TVentana_Falsa Ventana_Sin_Tramo;
@@ -58,7 +60,7 @@ TEST_P(TPrueba_Sondeos, Sondea_Por_Biseccion_Y_Dibuja_Desde_Lo_Hallado) {
 
     std::vector<TLectura> Sondeo_A_Sondeo;
     for (const std::int64_t Sondeo : Caso.Sondeos) {
-        Sondeo_A_Sondeo.push_back({Sondeo, Filas_Pagina});
+        Sondeo_A_Sondeo.push_back({Sondeo, std::min<std::int64_t>(Filas_Pagina, 100 - Sondeo)});
     }
     Sondeo_A_Sondeo.push_back({Caso.Pagina, Filas_Pagina});
     EXPECT_EQ(Buscar_Caso(Caso, Sin_Tramo, Ventana_Sin_Tramo), Sondeo_A_Sondeo);

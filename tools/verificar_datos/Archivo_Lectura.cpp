@@ -3,38 +3,28 @@
 #include "Error_Entrada_Salida.h"
 #include "Error_Verificacion.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+namespace {
 
-TArchivo_Lectura::TArchivo_Lectura(const std::string& Ruta_Archivo)
-    : Ruta(Ruta_Archivo), Descriptor(::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (Descriptor < 0) {
-        throw TError_Verificacion(Ruta, TError_Entrada_Salida::De_Apertura(errno, Ruta).what());
+// Ejecuta Orden; un error de E/S sale como error de verificación que nombra la ruta.
+template <typename TOrden> auto Nombrando(const std::string& Ruta, TOrden&& Orden) {
+    try {
+        return Orden();
+    } catch (const TError_Entrada_Salida& Error) {
+        throw TError_Verificacion(Ruta, Error.what());
     }
-    ::posix_fadvise(Descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
-TArchivo_Lectura::~TArchivo_Lectura() {
-    ::close(Descriptor);
+} // namespace
+
+TArchivo_Lectura::TArchivo_Lectura(const std::string& Ruta_Archivo) : Ruta(Ruta_Archivo) {
+    Nombrando(Ruta, [this] { Archivo.Abrir(Ruta); });
 }
 
 std::size_t TArchivo_Lectura::Leer(unsigned char* Destino, std::size_t Bytes) {
-    std::size_t Llenos = 0;
-    while (Llenos < Bytes) {
-        const ssize_t Leidos = ::read(Descriptor, Destino + Llenos, Bytes - Llenos);
-        if (Leidos == 0) {
-            break;
-        }
-        if (Leidos < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw TError_Verificacion(Ruta, TError_Entrada_Salida::De_Errno(errno).what());
-        }
-        Llenos += static_cast<std::size_t>(Leidos);
-    }
-    return Llenos;
+    const std::size_t Leidos =
+        Nombrando(Ruta, [&] { return Archivo.Leer_En(Posicion, Destino, Bytes); });
+    Posicion += static_cast<std::int64_t>(Leidos);
+    return Leidos;
 }
 
 std::string Leer_Archivo(const std::string& Ruta) {

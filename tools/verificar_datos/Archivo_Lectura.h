@@ -1,22 +1,24 @@
 #pragma once
 
+#include "Plataforma.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
-// Un archivo abierto solo para lectura (O_RDONLY). Cada fallo lanza TError_Verificacion.
+// Un archivo abierto solo para lectura y leído de principio a fin. Cada fallo lanza
+// TError_Verificacion.
 class TArchivo_Lectura {
 public:
     explicit TArchivo_Lectura(const std::string& Ruta);
-    ~TArchivo_Lectura();
-    TArchivo_Lectura(const TArchivo_Lectura&) = delete;
-    TArchivo_Lectura& operator=(const TArchivo_Lectura&) = delete;
 
     // Llena Destino con hasta Bytes bytes siguientes; menos solo al llegar al final.
     std::size_t Leer(unsigned char* Destino, std::size_t Bytes);
 
 private:
     std::string Ruta;
-    int Descriptor;
+    Plataforma::TArchivo_Datos Archivo;
+    std::int64_t Posicion = 0;
 };
 
 // El contenido entero del archivo.

@@ -1,12 +1,12 @@
 #include "Verificador_Datos.h"
 
 #include "Archivo_Lectura.h"
-#include "Archivos.h"
 #include "Comprobacion_Fichas.h"
 #include "Comprobacion_Geografia.h"
 #include "Conjunto_Codigos.h"
 #include "Error_Verificacion.h"
 #include "Geografia.h"
+#include "Plataforma.h"
 
 #include <memory>
 
@@ -32,12 +32,12 @@ std::unique_ptr<TConjunto_Codigos> Codigos_De_Tabla(const TLista_Geografia& Tabl
 TInforme_Verificacion Verificar_Datos(const std::string& Carpeta) {
     TInforme_Verificacion Informe;
     Informe.Directorio = Con_Barra_Final(Carpeta);
-    const auto Ruta_Fichas = Buscar_Archivo(Informe.Directorio, "Todo.dat");
+    const auto Ruta_Fichas = Plataforma::Buscar_Archivo(Informe.Directorio, "Todo.dat");
     if (!Ruta_Fichas) {
         throw TError_Verificacion(Informe.Directorio + "Todo.dat", "no existe");
     }
     std::unique_ptr<TConjunto_Codigos> Codigos;
-    if (const auto Ruta_Geografia = Buscar_Archivo(Informe.Directorio, "Ubica.txt")) {
+    if (const auto Ruta_Geografia = Plataforma::Buscar_Archivo(Informe.Directorio, "Ubica.txt")) {
         const std::string Contenido = Leer_Archivo(*Ruta_Geografia);
         TLista_Geografia Tabla;
         Tabla.Interpretar(Contenido);

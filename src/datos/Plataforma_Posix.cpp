@@ -1,0 +1,228 @@
+#include "Error_Entrada_Salida.h"
+#include "Plataforma.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// La carpeta que contiene Ruta: lo que precede a la última "/".
+std::string Carpeta_De(const std::string& Ruta) {
+    const auto Barra = Ruta.rfind('/');
+    if (Barra == std::string::npos) {
+        return ".";
+    }
+    return Barra == 0 ? "/" : Ruta.substr(0, Barra);
+}
+
+bool Es_Carpeta(const std::string& Ruta) {
+    struct stat Datos {};
+    return ::stat(Ruta.c_str(), &Datos) == 0 && S_ISDIR(Datos.st_mode);
+}
+
+bool Es_Archivo_Regular(const std::string& Ruta) {
+    struct stat Datos {};
+    return ::stat(Ruta.c_str(), &Datos) == 0 && S_ISREG(Datos.st_mode);
+}
+
+char Minuscula_Ascii(char Letra) {
+    return Letra >= 'A' && Letra <= 'Z' ? static_cast<char>(Letra - 'A' + 'a') : Letra;
+}
+
+bool Iguales_Sin_Mayusculas(std::string_view Uno, std::string_view Otro) {
+    return std::equal(Uno.begin(), Uno.end(), Otro.begin(), Otro.end(),
+                      [](char A, char B) { return Minuscula_Ascii(A) == Minuscula_Ascii(B); });
+}
+
+struct TCerrar_Carpeta {
+    void operator()(DIR* Carpeta) const { ::closedir(Carpeta); }
+};
+
+int Descriptor_De(std::intptr_t Manejador) {
+    return static_cast<int>(Manejador);
+}
+
+} // namespace
+
+TError_Entrada_Salida TError_Entrada_Salida::De_Apertura(int Errno, const std::string& Ruta) {
+    if (Errno == ENOENT) {
+        return TError_Entrada_Salida(Es_Carpeta(Carpeta_De(Ruta)) ? Archivo_No_Encontrado
+                                                                  : Nombre_Invalido);
+    }
+    return De_Errno(Errno);
+}
+
+TError_Entrada_Salida TError_Entrada_Salida::De_Errno(int Errno) {
+    switch (Errno) {
+    case ENOENT:
+        return TError_Entrada_Salida(Archivo_No_Encontrado);
+    case ENOTDIR:
+        return TError_Entrada_Salida(Nombre_Invalido);
+    case EMFILE:
+    case ENFILE:
+        return TError_Entrada_Salida(Demasiados_Archivos);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return TError_Entrada_Salida(Acceso_Denegado);
+    default:
+        // El número del sistema puede coincidir con uno de la tabla (EIO es 5): el texto
+        // es siempre el genérico.
+        return Generico(Errno);
+    }
+}
+
+namespace Plataforma {
+
+TArchivo_Datos::~TArchivo_Datos() {
+    if (Abierto()) {
+        ::close(Descriptor_De(Manejador));
+    }
+}
+
+TArchivo_Datos::TArchivo_Datos(TArchivo_Datos&& Otro) noexcept
+    : Manejador(std::exchange(Otro.Manejador, -1)) {}
+
+TArchivo_Datos& TArchivo_Datos::operator=(TArchivo_Datos&& Otro) noexcept {
+    if (this != &Otro) {
+        if (Abierto()) {
+            ::close(Descriptor_De(Manejador));
+        }
+        Manejador = std::exchange(Otro.Manejador, -1);
+    }
+    return *this;
+}
+
+// O_NONBLOCK hace que abrir una FIFO sin escritor vuelva enseguida en lugar de esperarlo; el
+// tipo se mira en el descriptor ya abierto, así que cambiar el archivo entre la búsqueda y la
+// apertura no engaña. A un archivo regular esa bandera no le cambia nada, pero se quita.
+void TArchivo_Datos::Abrir(const std::string& Ruta) {
+    if (Abierto()) {
+        Cerrar();
+    }
+    TArchivo_Datos Nuevo;
+    Nuevo.Manejador = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (!Nuevo.Abierto()) {
+        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
+    }
+    const int Descriptor = Descriptor_De(Nuevo.Manejador);
+    struct stat Datos {};
+    if (::fstat(Descriptor, &Datos) != 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+    if (!S_ISREG(Datos.st_mode)) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Encontrado);
+    }
+    const int Banderas = ::fcntl(Descriptor, F_GETFL);
+    if (Banderas < 0 || ::fcntl(Descriptor, F_SETFL, Banderas & ~O_NONBLOCK) != 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+    *this = std::move(Nuevo);
+}
+
+bool TArchivo_Datos::Abierto() const noexcept {
+    return Manejador >= 0;
+}
+
+std::int64_t TArchivo_Datos::Tamano() const {
+    if (!Abierto()) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Abierto);
+    }
+    struct stat Datos {};
+    if (::fstat(Descriptor_De(Manejador), &Datos) != 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+    return Datos.st_size;
+}
+
+std::size_t TArchivo_Datos::Leer_En(std::int64_t Desde, void* Destino, std::size_t Bytes) {
+    if (!Abierto()) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Abierto);
+    }
+    if (Desde < 0) {
+        throw TError_Entrada_Salida(TError_Entrada_Salida::Posicion_Negativa);
+    }
+    auto* const Salida = static_cast<unsigned char*>(Destino);
+    std::size_t Llenos = 0;
+    while (Llenos < Bytes) {
+        const ssize_t Leidos =
+            ::pread(Descriptor_De(Manejador), Salida + Llenos, Bytes - Llenos,
+                    static_cast<off_t>(Desde + static_cast<std::int64_t>(Llenos)));
+        if (Leidos > 0) {
+            Llenos += static_cast<std::size_t>(Leidos);
+        } else if (Leidos == 0) {
+            break;
+        } else if (errno != EINTR) {
+            throw TError_Entrada_Salida::De_Errno(errno);
+        }
+    }
+    return Llenos;
+}
+
+void TArchivo_Datos::Cerrar() {
+    if (!Abierto()) {
+        return;
+    }
+    if (::close(Descriptor_De(std::exchange(Manejador, -1))) != 0) {
+        throw TError_Entrada_Salida::De_Errno(errno);
+    }
+}
+
+// /proc/self/exe da los bytes de la ruta tal cual, aunque no sean UTF-8.
+std::string Carpeta_Ejecutable() {
+    std::string Ruta(256, '\0');
+    for (;;) {
+        const ssize_t Longitud = ::readlink("/proc/self/exe", Ruta.data(), Ruta.size());
+        if (Longitud < 0) {
+            throw TError_Entrada_Salida::De_Errno(errno);
+        }
+        if (static_cast<std::size_t>(Longitud) < Ruta.size()) {
+            Ruta.resize(static_cast<std::size_t>(Longitud));
+            break;
+        }
+        Ruta.resize(Ruta.size() * 2);
+    }
+    return Carpeta_De(Ruta);
+}
+
+std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre) {
+    if (Es_Archivo_Regular(Carpeta + Nombre)) {
+        return Carpeta + Nombre;
+    }
+    const std::unique_ptr<DIR, TCerrar_Carpeta> Directorio(::opendir(Carpeta.c_str()));
+    if (!Directorio) {
+        return std::nullopt;
+    }
+    // Entre varios candidatos gana el menor nombre, para no depender del orden de readdir.
+    std::optional<std::string> Elegido;
+    while (const dirent* Elemento = ::readdir(Directorio.get())) {
+        const std::string_view Candidato = Elemento->d_name;
+        if (Iguales_Sin_Mayusculas(Candidato, Nombre) && (!Elegido || Candidato < *Elegido) &&
+            Es_Archivo_Regular(Carpeta + std::string(Candidato))) {
+            Elegido = Candidato;
+        }
+    }
+    if (!Elegido) {
+        return std::nullopt;
+    }
+    return Carpeta + *Elegido;
+}
+
+// El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno.
+std::string Separador_Miles() {
+    const std::lconv* Convenciones = std::localeconv();
+    if (Convenciones == nullptr || Convenciones->thousands_sep == nullptr) {
+        return ",";
+    }
+    return Convenciones->thousands_sep;
+}
+
+} // namespace Plataforma
