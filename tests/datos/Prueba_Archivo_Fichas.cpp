@@ -1,3 +1,4 @@
+#include "Alarma.h"
 #include "Apoyo.h"
 #include "Archivo_Fichas.h"
 
@@ -199,6 +200,7 @@ TEST_F(Prueba_Archivo_Fichas, Archivo_Acortado_Mientras_Esta_Abierto) {
 TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
     const std::string Regular = Carpeta.Escribir("regular", "x");
     ASSERT_EQ(::mkdir((Carpeta.Ruta("carpeta")).c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(Carpeta.Ruta("fifo").c_str(), 0600), 0) << std::strerror(errno);
     struct TCaso {
         std::string Ruta;
         std::string Error;
@@ -210,8 +212,11 @@ TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
              // Lo que no es un archivo regular cuenta como que no existe.
              TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
              TCaso{"/dev/null", "2 File not found"},
+             // Sin nadie que escriba en ella, abrirla sin más esperaría para siempre.
+             TCaso{Carpeta.Ruta("fifo"), "2 File not found"},
          }) {
         SCOPED_TRACE(Caso.Ruta);
+        const TAlarma Alarma(10);
         EXPECT_EQ(Error_De([&] { Archivo.Abrir(Caso.Ruta); }), Caso.Error);
         EXPECT_FALSE(Archivo.Abierto());
     }
