@@ -2,26 +2,17 @@
 
 #include "Ficha.h"
 
-#include <cstddef>
-#include <sys/types.h>
-
 namespace {
 
 std::vector<TLectura>* Activas = nullptr;
 
 } // namespace
 
-extern "C" ssize_t __real_pread(int Descriptor, void* Destino, std::size_t Bytes,
-                                off_t Desplazamiento);
-
-// El enlazador desvía aquí cada llamada a pread.
-extern "C" ssize_t __wrap_pread(int Descriptor, void* Destino, std::size_t Bytes,
-                                off_t Desplazamiento) {
+void Anotar_Lectura(std::int64_t Desplazamiento, std::size_t Bytes) {
     if (Activas != nullptr) {
         Activas->push_back(
             {Desplazamiento / Bytes_Ficha, static_cast<std::int64_t>(Bytes / Bytes_Ficha)});
     }
-    return __real_pread(Descriptor, Destino, Bytes, Desplazamiento);
 }
 
 void PrintTo(const TLectura& Lectura, std::ostream* Salida) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
-// Una pread de Todo.dat: la ficha en que empieza y cuántas fichas pide.
+// Una lectura posicionada de Todo.dat: la ficha en que empieza y cuántas fichas pide.
 struct TLectura {
     std::int64_t Ficha;
     std::int64_t Fichas;
@@ -13,7 +14,8 @@ struct TLectura {
 
 void PrintTo(const TLectura& Lectura, std::ostream* Salida);
 
-// Mientras vive, anota cada pread del programa. Necesita -Wl,--wrap=pread.
+// Mientras vive, anota cada lectura posicionada del programa: pread en POSIX (con
+// -Wl,--wrap=pread), ReadFile con OVERLAPPED en Windows (con -Wl,--wrap=__imp_ReadFile).
 class TLecturas_Registradas {
 public:
     TLecturas_Registradas();
@@ -28,3 +30,6 @@ public:
 private:
     std::vector<TLectura> Anotadas;
 };
+
+// La llama el desvío del enlazador con cada lectura posicionada.
+void Anotar_Lectura(std::int64_t Desplazamiento, std::size_t Bytes);
