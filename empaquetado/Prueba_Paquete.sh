@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Prueba de los paquetes: `cmake --install` arma solo la carpeta del programa; cpack hace el
-# .tar.gz con esa carpeta y el .deb; el .deb se desempaqueta en una raíz de prueba (nunca en el
-# sistema) y el programa instalado arranca en un servidor X virtual con datos de demostración.
-# Uso: Prueba_Paquete.sh COMPILACION CARPETA_EJECUTABLE GENERAR_DATOS VERSION
+# Prueba de los paquetes: `cmake --install` arma la carpeta del programa; cpack hace el .tar.gz
+# con esa carpeta y el .deb; ninguno lleva datos aunque los haya junto al ejecutable compilado.
+# El .deb pasa lintian sin errores ni avisos, se instala con dpkg en una raíz de prueba (nunca en
+# el sistema) sin tocar los datos que el usuario haya puesto, y su orden consultacedulas usa la
+# carpeta de datos del usuario, también desde la entrada del menú en un servidor X virtual.
+# Uso: Prueba_Paquete.sh COMPILACION CARPETA_EJECUTABLE GENERAR_DATOS VERSION VERSION_DEB
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../tests/comun/Pantalla_Virtual.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/comun/Pantalla_Virtual.sh"
@@ -11,36 +13,52 @@ compilacion=$1
 programa=$2
 generador=$3
 version=$4
+version_deb=$5
 
 Abrir_Trabajo
+# Los datos que la prueba deje junto al ejecutable compilado se quitan al salir.
+creados=()
+trap 'rm -f "${creados[@]}"; Limpiar' EXIT
 
 # Archivos de una carpeta, con su camino relativo, ordenados.
 archivos() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 
-# --- `cmake --install`: el ejecutable, su icono y los datos que haya junto al ejecutable
+# --- Datos de demostración junto al ejecutable compilado, como los deja scripts/run
+if [[ ! -e $programa/Todo.dat && ! -e $programa/Ubica.txt ]]; then
+    "$generador" --fichas 100 --lineas 10 "$programa" >/dev/null
+    creados=("$programa/Todo.dat" "$programa/Ubica.txt")
+fi
+
+# --- `cmake --install`: el ejecutable, su icono y las dos herramientas; nunca los datos
 cmake --install "$compilacion" --prefix "$trabajo/instalado" >/dev/null
-esperados=$(
-    printf '%s\n' ConsultaCedulas consultacedulas.svg
-    for datos in Todo.dat Ubica.txt; do
-        if [[ -e $programa/$datos ]]; then echo "$datos"; fi
-    done
-)
-[[ $(archivos "$trabajo/instalado") == "$(sort <<<"$esperados")" ]] ||
+esperados=$(printf '%s\n' ConsultaCedulas consultacedulas.svg consultacedulas-generar \
+    consultacedulas-verificar | sort)
+[[ $(archivos "$trabajo/instalado") == "$esperados" ]] ||
     Fallo "la carpeta instalada tiene: $(archivos "$trabajo/instalado" | tr '\n' ' ')"
 
 # --- Paquetes
 cpack --config "$compilacion/CPackConfig.cmake" -G "TGZ;DEB" -B "$trabajo/paquetes" \
     >"$trabajo/cpack.log" 2>&1 || Fallo "cpack: $(cat "$trabajo/cpack.log")"
-deb=$(echo "$trabajo"/paquetes/consultacedulas_"$version"_*.deb)
+deb=$trabajo/paquetes/consultacedulas_${version_deb}_amd64.deb
 tgz=$trabajo/paquetes/ConsultaCedulas-$version-Linux.tar.gz
 [[ -f $deb && -f $tgz ]] || Fallo "faltan paquetes: $(ls "$trabajo/paquetes")"
 
-# El .tar.gz es la carpeta del programa tal cual.
+# El .tar.gz es la carpeta del programa tal cual, en ConsultaCedulas-VERSION-Linux/.
 mkdir "$trabajo/portatil"
 tar -xzf "$tgz" -C "$trabajo/portatil"
+[[ $(ls "$trabajo/portatil") == "ConsultaCedulas-$version-Linux" ]] ||
+    Fallo "el .tar.gz no tiene la carpeta ConsultaCedulas-$version-Linux: $(ls "$trabajo/portatil")"
 portatil=$trabajo/portatil/ConsultaCedulas-$version-Linux
-[[ $(archivos "$portatil") == "$(archivos "$trabajo/instalado")" ]] ||
-    Fallo "el .tar.gz tiene: $(archivos "$trabajo/portatil" | tr '\n' ' ')"
+[[ $(archivos "$portatil") == "$esperados" ]] ||
+    Fallo "el .tar.gz tiene: $(archivos "$portatil" | tr '\n' ' ')"
+
+# Ningún paquete trae datos, con ningún nombre ni mayúsculas.
+if dpkg-deb -c "$deb" | grep -Eiq '(todo\.dat|ubica\.txt)$'; then
+    Fallo "el .deb trae datos: $(dpkg-deb -c "$deb" | grep -Ei 'todo\.dat|ubica\.txt')"
+fi
+if tar -tzf "$tgz" | grep -Eiq '(todo\.dat|ubica\.txt)$'; then
+    Fallo "el .tar.gz trae datos"
+fi
 
 # Dependencias: los complementos de Qt que se cargan al correr y lo que halló dpkg-shlibdeps.
 dependencias=$(dpkg-deb -f "$deb" Depends)
@@ -48,16 +66,31 @@ for paquete in qt6-qpa-plugins libqt6svg6 libqt6widgets6 libc6; do
     grep -Eq "(^|, )$paquete( |,|$)" <<<"$dependencias" ||
         Fallo "Depends sin $paquete: $dependencias"
 done
-[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || Fallo "versión del .deb distinta de $version"
+[[ $(dpkg-deb -f "$deb" Version) == "$version_deb" ]] || Fallo "versión del .deb distinta de $version_deb"
 
-# --- El .deb en una raíz de prueba
+# --- lintian: ni errores ni avisos
+lintian --fail-on error,warning "$deb" >"$trabajo/lintian.log" 2>&1 ||
+    Fallo "lintian: $(cat "$trabajo/lintian.log")"
+if grep -E '^[EW]: ' "$trabajo/lintian.log"; then
+    Fallo "lintian da errores o avisos"
+fi
+
+# --- El .deb instalado con dpkg en una raíz de prueba vacía
 raiz=$trabajo/raiz
-dpkg-deb -x "$deb" "$raiz"
-carpeta=$raiz/opt/ConsultaCedulas
+mkdir -p "$raiz/var/lib/dpkg/info" "$raiz/var/lib/dpkg/updates"
+touch "$raiz/var/lib/dpkg/status" "$raiz/var/lib/dpkg/available"
+instalar() {
+    dpkg --root="$raiz" --log=/dev/null --force-depends -i "$deb" >"$trabajo/dpkg.log" 2>&1 ||
+        Fallo "dpkg -i: $(cat "$trabajo/dpkg.log")"
+}
+instalar
+carpeta=$raiz/usr/lib/consultacedulas
 iconos=$raiz/usr/share/icons/hicolor
 entrada=$raiz/usr/share/applications/ConsultaCedulas.desktop
 metadatos=$raiz/usr/share/metainfo/org.example.ConsultaCedulas.metainfo.xml
-for archivo in "$entrada" "$metadatos" "$iconos/scalable/apps/consultacedulas.svg"; do
+documentos=$raiz/usr/share/doc/consultacedulas
+for archivo in "$entrada" "$metadatos" "$iconos/scalable/apps/consultacedulas.svg" \
+    "$documentos/copyright" "$documentos/changelog.Debian.gz"; do
     [[ -f $archivo ]] || Fallo "el .deb no trae ${archivo#"$raiz"}"
 done
 for lado in 16 32 48 64 128 256; do
@@ -67,30 +100,73 @@ for lado in 16 32 48 64 128 256; do
     opaco=$(convert "$png" -alpha extract -format '%[fx:mean>0.2]' info:)
     ((opaco == 1)) || Fallo "el icono de ${lado}x${lado} está casi vacío"
 done
+# Metadatos, entrada de escritorio e iconos, tal como quedan instalados.
+appstreamcli validate-tree --no-net "$raiz" >"$trabajo/appstream.log" 2>&1 ||
+    Fallo "appstreamcli validate-tree: $(cat "$trabajo/appstream.log")"
 grep -q "<release version=\"$version\"" "$metadatos" ||
     Fallo "los metadatos de AppStream no anuncian la versión $version"
+[[ $(zcat "$documentos/changelog.Debian.gz" | head -n1) == "consultacedulas ($version_deb) "* ]] ||
+    Fallo "el registro de cambios no empieza por la versión $version_deb"
 
-# La entrada de escritorio lanza el lanzador, y el lanzador el ejecutable de /opt.
+# Cada orden de /usr/bin tiene su manual, y las herramientas contestan a --help.
+for orden in consultacedulas consultacedulas-generar consultacedulas-verificar; do
+    [[ -x $raiz/usr/bin/$orden ]] || Fallo "el .deb no trae /usr/bin/$orden"
+    [[ -f $raiz/usr/share/man/man1/$orden.1.gz ]] || Fallo "$orden no tiene manual"
+done
+for herramienta in consultacedulas-generar consultacedulas-verificar; do
+    "$raiz/usr/bin/$herramienta" --help | grep -q '^[Uu]so: ' || Fallo "$herramienta --help"
+done
+
+# La entrada de escritorio lanza la orden consultacedulas.
 orden=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entrada")
+[[ $orden == consultacedulas ]] || Fallo "Exec=$orden, no consultacedulas"
 lanzador=$raiz/usr/bin/$orden
-[[ -x $lanzador ]] || Fallo "Exec=$orden no está en /usr/bin"
-destino=$(sed -n 's/^exec \([^ ]*\) .*/\1/p' "$lanzador")
-[[ -x $raiz$destino && $destino == /opt/ConsultaCedulas/ConsultaCedulas ]] ||
-    Fallo "el lanzador ejecuta '$destino', que el .deb no trae"
 
-# --- Datos de demostración junto al ejecutable instalado (los que viajen en el paquete se quitan
-# de esta copia para que la prueba no dependa de ellos)
-rm -f "$carpeta/Todo.dat" "$carpeta/Ubica.txt"
-"$generador" --fichas 5000 --lineas 200 --semilla 7 "$carpeta" >/dev/null
+# --- La carpeta de datos del usuario, sin permisos: ~/.local/share/ConsultaCedulas o
+# $XDG_DATA_HOME/ConsultaCedulas, si tiene un Todo.dat; si no, la del programa.
+casa=$trabajo/casa
+propios=$casa/.local/share/ConsultaCedulas
+"$generador" --fichas 5000 --lineas 200 --semilla 7 "$propios" >/dev/null
+otros=$trabajo/otros
+"$generador" --fichas 300 --lineas 20 --semilla 8 "$otros" >/dev/null
+# La primera línea de la página de 0, que empieza en la ficha 1, en una carpeta de datos.
+primera_ficha() { "$carpeta/ConsultaCedulas" --buscar 0 "$1" | head -n1; }
+buscar() { env -u DISPLAY -u XDG_DATA_HOME HOME="$casa" "$@" | head -n1; }
+[[ $(buscar "$lanzador" --buscar 0) == "$(primera_ficha "$propios")" ]] ||
+    Fallo "consultacedulas --buscar no lee ~/.local/share/ConsultaCedulas"
+[[ $(buscar "$lanzador" --buscar 0 "$otros") == "$(primera_ficha "$otros")" ]] ||
+    Fallo "consultacedulas --buscar N CARPETA no lee CARPETA"
+mkdir -p "$trabajo/xdg/ConsultaCedulas"
+cp "$otros/Todo.dat" "$otros/Ubica.txt" "$trabajo/xdg/ConsultaCedulas/"
+[[ $(env -u DISPLAY HOME="$casa" XDG_DATA_HOME="$trabajo/xdg" "$lanzador" --buscar 0 | head -n1) == \
+    "$(primera_ficha "$otros")" ]] || Fallo "consultacedulas no lee \$XDG_DATA_HOME/ConsultaCedulas"
+# Sin Todo.dat en la carpeta del usuario, la del programa, que no tiene datos.
+estado=0
+env -u DISPLAY HOME="$trabajo/sin_datos" XDG_DATA_HOME="$trabajo/sin_datos" "$lanzador" \
+    --buscar 0 >/dev/null 2>"$trabajo/sin_datos.log" || estado=$?
+((estado == 1)) && grep -qF "El archivo \"$carpeta/Todo.dat\" no existe" "$trabajo/sin_datos.log" ||
+    Fallo "sin datos del usuario no usó la carpeta del programa: $(cat "$trabajo/sin_datos.log")"
 
-# --- Servidor X en una pantalla libre, sin gestor de ventanas
+# --- Reinstalar, quitar y purgar el paquete no toca los datos que el usuario puso, ni en su
+# carpeta ni junto al programa.
+cp "$otros/Todo.dat" "$carpeta/Todo.dat"
+huellas() { sha256sum "$carpeta/Todo.dat" "$propios/Todo.dat" "$propios/Ubica.txt"; }
+antes=$(huellas)
+instalar
+dpkg --root="$raiz" --log=/dev/null --purge consultacedulas >"$trabajo/dpkg.log" 2>&1 ||
+    Fallo "dpkg --purge: $(cat "$trabajo/dpkg.log")"
+[[ $(huellas) == "$antes" ]] || Fallo "reinstalar o purgar cambió los datos del usuario"
+[[ ! -e $raiz/usr/bin/consultacedulas ]] || Fallo "purgar no quitó /usr/bin/consultacedulas"
+instalar
+
+# --- Desde la entrada del menú, en un servidor X sin gestor de ventanas: el lanzador sin
+# argumentos abre la ventana con los datos del usuario.
 Arrancar_Pantalla 1024x768
-
-Arrancar_Programa "$carpeta/ConsultaCedulas"
+Arrancar_Programa env -u XDG_DATA_HOME HOME="$casa" "$lanzador"
 Esperar_Principal 10 || Fallo "no apareció la ventana principal: $(cat "$trabajo/programa.log")"
 
 # El arranque escribe el contador: texto amarillo sobre granate en el interior de StaticText8.
 Esperar 10 Contador_Escrito pantalla 159x19+161+9 || Fallo "el arranque no escribió el contador"
 (($(Contar_Pixeles pantalla-contador '#800000') > 1000)) || Fallo "el contador no es granate"
 kill -0 "$consulta" 2>/dev/null || Fallo "el programa terminó solo: $(cat "$trabajo/programa.log")"
-echo "El programa instalado desde $(basename "$deb") arrancó con datos de demostración"
+echo "El programa instalado desde $(basename "$deb") arrancó con los datos del usuario"

@@ -65,7 +65,11 @@ std::int32_t Numero_En(std::string_view Fichas, std::int64_t Indice) {
     return static_cast<std::int32_t>(Valor);
 }
 
-TModelo_Navegacion::TModelo_Navegacion(TEscenario Escenario) : Datos(std::move(Escenario)) {}
+TModelo_Navegacion::TModelo_Navegacion(TEscenario Escenario) : Datos(std::move(Escenario)) {
+    for (std::size_t Indice = 0; Indice < Datos.Fichas.size() / 8; ++Indice) {
+        Numeros.push_back(Numero_En(Datos.Fichas, static_cast<std::int64_t>(Indice)));
+    }
+}
 
 TDesenlace TModelo_Navegacion::Arrancar() {
     if (!Datos.Hay_Fichas) {
@@ -152,44 +156,39 @@ TDesenlace TModelo_Navegacion::Mostrar_Pagina() {
     return {};
 }
 
-// Cotas exclusivas; en cada paso se comprueban, por este orden, el acierto, las dos mitades y
-// el cierre. Un sondeo en el final o más allá termina sin leer.
+// Bisección sobre el arreglo de números. Bajo y Alto son cotas exclusivas y el sondeo cae en su
+// punto medio, truncado. Cada paso hace todas sus pruebas: el acierto fija la posición en el
+// sondeo, pero si las cotas que deja el paso están cerradas, la posición es la anterior al
+// sondeo, haya acierto o no. Un sondeo en el final o más allá termina sin leer, en la anterior.
 TDesenlace TModelo_Navegacion::Buscar_Numero(std::int64_t Numero) {
     if (!Abierto) {
         return Archivo_No_Abierto();
     }
-    std::int64_t Bajo = 1;
-    std::int64_t Alto = Total;
-    std::int64_t Encontrada = 0;
-    for (bool Hecho = false; !Hecho;) {
-        const std::int64_t Medio = Bajo + (Alto - Bajo) / 2;
-        if (Medio >= Total) {
-            Encontrada = Medio - 1;
-            break;
-        }
-        const std::int64_t Leido = Leer_Numero(Medio);
-        if (Leido == Numero) {
-            Encontrada = Medio;
-            Hecho = true;
-        }
-        if (Leido > Numero) {
-            Alto = Medio;
-        }
-        if (Leido < Numero) {
-            Bajo = Medio;
-        }
-        if (Alto - Bajo < 2) {
-            Encontrada = Medio - 1;
-            Hecho = true;
-        }
-    }
-    Posicion = Encontrada;
+    Posicion = Bisecar(Numero, 1, Total);
     return Mostrar_Pagina();
 }
 
-std::int64_t TModelo_Navegacion::Leer_Numero(std::int64_t Indice) {
+bool TModelo_Navegacion::Cotas_Cerradas(std::int64_t Bajo, std::int64_t Alto) {
+    return Alto - Bajo < 2;
+}
+
+std::int64_t TModelo_Navegacion::Bisecar(std::int64_t Numero, std::int64_t Bajo,
+                                         std::int64_t Alto) {
+    const std::int64_t Sondeo = Bajo + (Alto - Bajo) / 2;
+    if (Sondeo >= static_cast<std::int64_t>(Numeros.size())) {
+        return Sondeo - 1;
+    }
     ++Leidas;
-    return Numero_En(Datos.Fichas, Indice);
+    const std::int64_t Leido = Numeros[static_cast<std::size_t>(Sondeo)];
+    const std::int64_t Nuevo_Bajo = Leido < Numero ? Sondeo : Bajo;
+    const std::int64_t Nuevo_Alto = Leido > Numero ? Sondeo : Alto;
+    if (Cotas_Cerradas(Nuevo_Bajo, Nuevo_Alto)) {
+        return Sondeo - 1;
+    }
+    if (Leido == Numero) {
+        return Sondeo;
+    }
+    return Bisecar(Numero, Nuevo_Bajo, Nuevo_Alto);
 }
 
 TFila TModelo_Navegacion::Fila_De_Ficha(std::int64_t Indice) const {

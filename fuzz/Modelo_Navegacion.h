@@ -31,8 +31,9 @@ std::string_view Tabla_Ubicacion();
 // El número de la ficha Indice, leído de los bytes de Todo.dat.
 std::int32_t Numero_En(std::string_view Fichas, std::int64_t Indice);
 
-// Modelo llano de la navegación: total y posición en 64 bits, las dos cotas de la página y la
-// bisección al pie de la letra, y las fichas leídas de los bytes en memoria.
+// Modelo llano de la navegación: total y posición en 64 bits, las dos cotas de la página, una
+// bisección recursiva sobre un arreglo con los números de las fichas, y las filas de la página
+// leídas de los bytes en memoria.
 class TModelo_Navegacion {
 public:
     explicit TModelo_Navegacion(TEscenario Escenario);
@@ -61,10 +62,14 @@ private:
     TDesenlace Mover_A(std::int64_t Nueva);
     TDesenlace Mostrar_Pagina();
     TDesenlace Buscar_Numero(std::int64_t Numero);
-    std::int64_t Leer_Numero(std::int64_t Indice);
+    // La posición que deja la bisección de Numero entre las cotas exclusivas Bajo y Alto.
+    std::int64_t Bisecar(std::int64_t Numero, std::int64_t Bajo, std::int64_t Alto);
+    // La regla de parada: entre las cotas no queda ninguna ficha por sondear.
+    static bool Cotas_Cerradas(std::int64_t Bajo, std::int64_t Alto);
     TFila Fila_De_Ficha(std::int64_t Indice) const;
 
     TEscenario Datos;
+    std::vector<std::int32_t> Numeros; // el de cada ficha completa, en el orden del archivo
     std::int64_t Total = 0;
     std::int64_t Posicion = 0;
     std::int64_t Leidas = 0;

@@ -1,7 +1,9 @@
-// Objetivo diferencial del cargador de Ubica.txt. La entrada es el archivo entero: se carga
-// con TLista_Geografia y con una lectura ingenua del formato escrita aquí (líneas cortadas a
-// mano, cuatro std::string por entrada, búsqueda recorriendo la lista). Las dos deben dar las
-// mismas entradas y la misma respuesta a cada código.
+// Objetivo diferencial del cargador de Ubica.txt. La entrada es el archivo entero, de cualquier
+// tamaño: se carga con TLista_Geografia de dos maneras (Interpretar sobre los bytes y Cargar
+// desde el archivo) y con una lectura llana del formato escrita aquí (líneas cortadas a mano,
+// campos sacados uno tras otro, y la última línea de cada clave guardada en un mapa). Las tres
+// deben dar los mismos nombres para cada código buscado, en búsquedas sueltas y en varias a la
+// vez.
 #include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Ficha.h"
@@ -10,49 +12,59 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-using TEntrada_Modelo = std::array<std::string, 4>; // código, estado, distrito, municipio
-using TTabla_Modelo = std::vector<TEntrada_Modelo>;
+using TNombres = std::array<std::string, 3>; // estado, distrito, municipio
 
-// Entradas de las que se sacan códigos de búsqueda, al principio y al final de la tabla.
-constexpr std::size_t Entradas_Sondeadas = 32;
+// Una línea del texto con sus bytes en la entrada: de Inicio hasta Fin, su LF o el final.
+struct TLinea {
+    std::string Texto;
+    std::size_t Inicio = 0;
+    std::size_t Fin = 0;
+};
+
+// Entradas cuyas claves se buscan siempre, al principio y al final de la tabla.
+constexpr std::size_t Entradas_En_Los_Extremos = 32;
+// Entradas sondeadas como mucho en el resto de la tabla, repartidas por igual.
+constexpr std::size_t Entradas_Repartidas = 4096;
+// Tamaño de bloque cuyas fronteras se vigilan: toda línea que cruza una se busca.
+constexpr std::size_t Bytes_Bloque = 4096;
 // Códigos de búsqueda tomados de los primeros bytes de la entrada, tres bytes cada uno.
 constexpr std::size_t Codigos_De_Bytes = 8;
 
-// El texto acaba en el primer Ctrl-Z y todo CR se descarta como si no estuviera; después una
-// línea acaba en LF, y un LF final no abre otra línea.
-std::vector<std::string> Lineas_Modelo(std::string_view Contenido) {
-    std::string Texto;
-    for (const char C : Contenido.substr(0, Contenido.find('\x1A'))) {
-        if (C != '\r') {
-            Texto += C;
-        }
-    }
-    std::vector<std::string> Lineas;
-    std::string Linea;
-    for (const char C : Texto) {
+// El texto acaba en el primer Ctrl-Z. Una línea acaba en LF; un CR no es parte de ningún campo
+// (ni delante de un LF ni suelto), y un LF al final no abre otra línea.
+std::vector<TLinea> Lineas_Modelo(std::string_view Contenido) {
+    const std::string_view Texto = Contenido.substr(0, Contenido.find('\x1A'));
+    std::vector<TLinea> Lineas;
+    TLinea Linea;
+    for (std::size_t Posicion = 0; Posicion < Texto.size(); ++Posicion) {
+        const char C = Texto[Posicion];
         if (C == '\n') {
-            Lineas.push_back(Linea);
-            Linea.clear();
-        } else {
-            Linea += C;
+            Linea.Fin = Posicion;
+            Lineas.push_back(std::move(Linea));
+            Linea = TLinea{};
+            Linea.Inicio = Posicion + 1;
+        } else if (C != '\r') {
+            Linea.Texto += C;
         }
     }
-    if (!Texto.empty() && Texto.back() != '\n') {
-        Lineas.push_back(Linea);
+    if (Linea.Inicio < Texto.size()) {
+        Linea.Fin = Texto.size();
+        Lineas.push_back(std::move(Linea));
     }
     return Lineas;
 }
 
 // Cada campo es lo que hay antes de la siguiente "/"; sin "/", ese campo y los demás quedan
-// vacíos.
-TEntrada_Modelo Campos_Modelo(std::string Resto) {
-    TEntrada_Modelo Campos;
+// vacíos. Campos[0] es el código.
+std::array<std::string, 4> Campos_Modelo(std::string Resto) {
+    std::array<std::string, 4> Campos;
     for (auto& Campo : Campos) {
         const auto Barra = Resto.find('/');
         if (Barra == std::string::npos) {
@@ -64,29 +76,31 @@ TEntrada_Modelo Campos_Modelo(std::string Resto) {
     return Campos;
 }
 
+// La tabla llana: las claves de las líneas en su orden y, por clave, los nombres de su última
+// línea.
+struct TTabla_Modelo {
+    std::vector<std::string> Claves;
+    std::vector<TLinea> Lineas;
+    std::map<std::string, TNombres> Ultimos;
+};
+
 TTabla_Modelo Tabla_Modelo(std::string_view Contenido) {
     TTabla_Modelo Tabla;
-    for (const auto& Linea : Lineas_Modelo(Contenido)) {
-        Tabla.push_back(Campos_Modelo(Linea));
+    Tabla.Lineas = Lineas_Modelo(Contenido);
+    for (const auto& Linea : Tabla.Lineas) {
+        auto Campos = Campos_Modelo(Linea.Texto);
+        Tabla.Claves.push_back(Campos[0]);
+        Tabla.Ultimos[Campos[0]] = {std::move(Campos[1]), std::move(Campos[2]),
+                                    std::move(Campos[3])};
     }
     return Tabla;
 }
 
-// Recorre toda la tabla: la última entrada con la clave gana.
-std::array<std::string, 3> Buscar_Modelo(const TTabla_Modelo& Tabla, std::string_view Codigo) {
-    std::string Clave;
-    for (const char C : Codigo) {
-        if (C != '-') {
-            Clave += C;
-        }
-    }
-    std::array<std::string, 3> Nombres;
-    for (const auto& Entrada : Tabla) {
-        if (Entrada[0] == Clave) {
-            Nombres = {Entrada[1], Entrada[2], Entrada[3]};
-        }
-    }
-    return Nombres;
+TNombres Buscar_Modelo(const TTabla_Modelo& Tabla, const TFicha& Ficha) {
+    std::string Clave = Codigo_Texto(Ficha);
+    Clave.erase(std::remove(Clave.begin(), Clave.end(), '-'), Clave.end());
+    const auto Encontrada = Tabla.Ultimos.find(Clave);
+    return Encontrada == Tabla.Ultimos.end() ? TNombres{} : Encontrada->second;
 }
 
 // Valor de una parte del código tal como la escribe Codigo_Texto: dos cifras (00 a 99) o tres
@@ -104,8 +118,7 @@ int Parte_Codigo(std::string_view Cifras) {
 }
 
 // Los códigos cuyo Codigo_Texto sin guiones es la clave: uno por cada forma de partirla.
-std::vector<TFicha> Codigos_De_Clave(std::string_view Clave) {
-    std::vector<TFicha> Codigos;
+void Anadir_Codigos_De_Clave(std::string_view Clave, std::vector<TFicha>& Codigos) {
     for (const std::size_t Primera : {2, 3}) {
         for (const std::size_t Segunda : {2, 3}) {
             if (Clave.size() < Primera + Segunda + 2 || Clave.size() > Primera + Segunda + 3) {
@@ -124,17 +137,23 @@ std::vector<TFicha> Codigos_De_Clave(std::string_view Clave) {
             Codigos.push_back(Ficha);
         }
     }
-    return Codigos;
 }
 
-// Códigos que aciertan (sacados de las claves de la tabla) y códigos cualesquiera (de los
-// primeros bytes de la entrada).
-std::vector<std::string> Codigos_A_Buscar(const TTabla_Modelo& Tabla, std::string_view Contenido) {
+bool Cruza_Bloque(const TLinea& Linea) {
+    return Linea.Inicio / Bytes_Bloque != Linea.Fin / Bytes_Bloque;
+}
+
+// Códigos que aciertan, sacados de las claves de la tabla (las de los extremos, las de las
+// líneas que cruzan un bloque y otras repartidas), y códigos cualesquiera de los primeros bytes
+// de la entrada.
+std::vector<TFicha> Codigos_A_Buscar(const TTabla_Modelo& Tabla, std::string_view Contenido) {
+    const std::size_t Total = Tabla.Claves.size();
+    const std::size_t Salto = Total / Entradas_Repartidas + 1;
     std::vector<TFicha> Codigos;
-    for (std::size_t Indice = 0; Indice < Tabla.size(); ++Indice) {
-        if (Indice < Entradas_Sondeadas || Tabla.size() - Indice <= Entradas_Sondeadas) {
-            const auto De_Clave = Codigos_De_Clave(Tabla[Indice][0]);
-            Codigos.insert(Codigos.end(), De_Clave.begin(), De_Clave.end());
+    for (std::size_t Indice = 0; Indice < Total; ++Indice) {
+        if (Indice < Entradas_En_Los_Extremos || Total - Indice <= Entradas_En_Los_Extremos ||
+            Indice % Salto == 0 || Cruza_Bloque(Tabla.Lineas[Indice])) {
+            Anadir_Codigos_De_Clave(Tabla.Claves[Indice], Codigos);
         }
     }
     for (std::size_t Inicio = 0; Inicio + 3 <= Contenido.size() && Inicio < 3 * Codigos_De_Bytes;
@@ -145,63 +164,59 @@ std::vector<std::string> Codigos_A_Buscar(const TTabla_Modelo& Tabla, std::strin
         }
         Codigos.push_back(Ficha);
     }
-    std::vector<std::string> Textos;
-    for (const auto& Ficha : Codigos) {
-        Textos.push_back(Codigo_Texto(Ficha));
-    }
-    return Textos;
+    return Codigos;
 }
 
-void Comparar_Entradas(const TTabla_Modelo& Modelo, const TLista_Geografia& Lista) {
-    Exigir_Igual("número de entradas", static_cast<std::int64_t>(Modelo.size()),
-                 static_cast<std::int64_t>(Lista.Entradas()));
-    for (std::size_t Indice = 0; Indice < Modelo.size(); ++Indice) {
-        const TGeografia Entrada = Lista.Entrada(Indice);
-        const std::string_view Campos[4] = {Entrada.Codigo, Entrada.Estado, Entrada.Distrito,
-                                            Entrada.Municipio};
-        for (std::size_t Campo = 0; Campo < 4; ++Campo) {
-            Exigir_Igual("entrada " + std::to_string(Indice) + ", campo " + std::to_string(Campo),
-                         Modelo[Indice][Campo], Campos[Campo]);
-        }
-    }
-}
-
-void Comparar_Busqueda(const std::array<std::string, 3>& Esperados, const TUbicacion& Obtenida,
-                       const std::string& Codigo) {
+void Comparar_Nombres(const std::string& Que, const TNombres& Esperados,
+                      const TUbicacion& Obtenida) {
     const std::string_view Obtenidos[3] = {Obtenida.Estado, Obtenida.Distrito, Obtenida.Municipio};
     for (std::size_t Nombre = 0; Nombre < 3; ++Nombre) {
-        Exigir_Igual("nombre " + std::to_string(Nombre) + " de " + Codigo, Esperados[Nombre],
+        Exigir_Igual(Que + ", nombre " + std::to_string(Nombre), Esperados[Nombre],
                      Obtenidos[Nombre]);
+    }
+}
+
+// Cada código, buscado solo y con todos a la vez, debe dar los nombres de Esperados.
+void Comparar_Busquedas(const std::string& Carga, const std::vector<TFicha>& Codigos,
+                        const std::vector<TNombres>& Esperados, const TLista_Geografia& Lista) {
+    std::vector<TUbicacion> Juntas(Codigos.size());
+    Lista.Buscar_Varias(Codigos, Juntas);
+    for (std::size_t Indice = 0; Indice < Codigos.size(); ++Indice) {
+        const std::string Codigo = Codigo_Texto(Codigos[Indice]);
+        Comparar_Nombres(Carga + ", " + Codigo, Esperados[Indice], Lista.Buscar(Codigo));
+        Comparar_Nombres(Carga + ", " + Codigo + " entre varios", Esperados[Indice],
+                         Juntas[Indice]);
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Datos, std::size_t Tamano) {
+    // Una copia: con una entrada vacía Datos puede ser nulo.
     const std::string Contenido(reinterpret_cast<const char*>(Datos), Tamano);
     const std::string Ruta = Carpeta_Del_Proceso().Escribir("Ubica.txt", Contenido);
 
     const TTabla_Modelo Modelo = Tabla_Modelo(Contenido);
-    const auto Codigos = Codigos_A_Buscar(Modelo, Contenido);
-    const std::array<std::string, 3> Sin_Nombres;
-
-    TLista_Geografia Lista;
-    for (const auto& Codigo : Codigos) {
-        Comparar_Busqueda(Sin_Nombres, Lista.Buscar(Codigo), Codigo + " antes de cargar");
+    const std::vector<TFicha> Codigos = Codigos_A_Buscar(Modelo, Contenido);
+    std::vector<TNombres> Esperados;
+    for (const TFicha& Ficha : Codigos) {
+        Esperados.push_back(Buscar_Modelo(Modelo, Ficha));
     }
+    const std::vector<TNombres> Sin_Nombres(Codigos.size());
 
-    Lista.Cargar(Ruta);
-    Exigir_Igual("cargada", true, Lista.Cargada());
-    Comparar_Entradas(Modelo, Lista);
-    for (const auto& Codigo : Codigos) {
-        Comparar_Busqueda(Buscar_Modelo(Modelo, Codigo), Lista.Buscar(Codigo), Codigo);
-    }
+    TLista_Geografia Desde_Archivo;
+    Comparar_Busquedas("antes de cargar", Codigos, Sin_Nombres, Desde_Archivo);
+    Desde_Archivo.Cargar(Ruta);
+    Exigir_Igual("cargada", true, Desde_Archivo.Cargada());
+    Comparar_Busquedas("Cargar", Codigos, Esperados, Desde_Archivo);
 
-    Lista.Liberar();
-    Exigir_Igual("cargada tras liberar", false, Lista.Cargada());
-    Exigir_Igual("entradas tras liberar", 0, static_cast<std::int64_t>(Lista.Entradas()));
-    for (const auto& Codigo : Codigos) {
-        Comparar_Busqueda(Sin_Nombres, Lista.Buscar(Codigo), Codigo + " tras liberar");
-    }
+    TLista_Geografia Desde_Texto;
+    Desde_Texto.Interpretar(Contenido);
+    Exigir_Igual("interpretada", true, Desde_Texto.Cargada());
+    Comparar_Busquedas("Interpretar", Codigos, Esperados, Desde_Texto);
+
+    Desde_Archivo.Liberar();
+    Exigir_Igual("cargada tras liberar", false, Desde_Archivo.Cargada());
+    Comparar_Busquedas("tras liberar", Codigos, Sin_Nombres, Desde_Archivo);
     return 0;
 }

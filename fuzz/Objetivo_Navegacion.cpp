@@ -5,16 +5,22 @@
 // error.
 //
 // Formato de la entrada:
-//   byte 0: número de fichas (0 a 255);
+//   byte 0: número de fichas (0 a 255), o de series con el bit 7 del byte 1;
 //   byte 1: bits 0-2, bytes sueltos tras la última ficha; bit 3, ordenar las fichas por
 //           número; bit 4, sin Ubica.txt; bit 5, sin Todo.dat; bit 6, nombres de archivo en
-//           mayúsculas;
+//           mayúsculas; bit 7, fichas descritas por series;
 //   byte 2: separador de miles: ".", ",", ninguno o un espacio duro;
-//   después, 8 bytes por ficha y los sueltos; y hasta el final, órdenes: un byte (módulo 8)
-//   y su argumento. Los pasos de página son 4 bytes little-endian; la búsqueda lleva un byte
-//   de longitud (módulo 16) y el texto; la búsqueda de una ficha del archivo lleva su índice
-//   y cuántos ceros poner delante (módulo 4). Se ejecutan a lo sumo Ordenes_Maximas órdenes:
-//   cualquier página se alcanza con pocas, y las entradas cortas se prueban más deprisa.
+//   sin series, 8 bytes por ficha y los sueltos;
+//   con series, 2 bytes little-endian con las fichas del tramo de la búsqueda (módulo 2.049),
+//           y por serie 11 bytes: su longitud menos uno (2 bytes little-endian), el primer
+//           número (4), lo que crece el número de una ficha a la siguiente (1) y los 4 primeros
+//           bytes de cada ficha; hasta 65.536 fichas en total; después, los sueltos;
+//   y hasta el final, órdenes: un byte (módulo 8) y su argumento. Los pasos de página son 4
+//   bytes little-endian; la búsqueda lleva un byte de longitud (módulo 16) y el texto; la
+//   búsqueda de una ficha del archivo lleva su lugar (de 0 a 255, repartidos por todo el
+//   archivo) y cuántos ceros poner delante (módulo 4). Se ejecutan a lo sumo Ordenes_Maximas
+//   órdenes: cualquier página se alcanza con pocas, y las entradas cortas se prueban más
+//   deprisa.
 #include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Error_Conversion.h"
@@ -39,6 +45,10 @@ public:
 
     bool Quedan() const { return Leidos < Tamano; }
     std::uint8_t Byte() { return Quedan() ? Datos[Leidos++] : 0; }
+    std::uint16_t Corto() {
+        const std::uint8_t Bajo = Byte();
+        return static_cast<std::uint16_t>(Bajo | Byte() << 8);
+    }
     std::string Texto(std::size_t Longitud) {
         Longitud = std::min(Longitud, Tamano - Leidos);
         std::string Resultado(reinterpret_cast<const char*>(Datos + Leidos), Longitud);
@@ -60,6 +70,7 @@ private:
 };
 
 constexpr int Ordenes_Maximas = 64;
+constexpr std::size_t Fichas_Maximas = 65536;
 
 constexpr std::array<const char*, 4> Separadores{".", ",", "", "\u00A0"};
 
@@ -77,17 +88,44 @@ std::string Ordenar_Por_Numero(const std::string& Fichas) {
     return Ordenadas + Fichas.substr(8 * Orden.size());
 }
 
+// Las fichas de Series series: cada una da fichas seguidas con los mismos cuatro primeros
+// bytes y números que crecen lo mismo de una a otra (0: todos iguales).
+std::string Fichas_De_Series(TLector& Lector, std::size_t Series) {
+    std::string Fichas;
+    for (std::size_t Serie = 0; Serie < Series; ++Serie) {
+        const std::size_t Longitud = std::size_t{Lector.Corto()} + 1;
+        auto Numero = static_cast<std::uint32_t>(Lector.Entero());
+        const std::uint8_t Crecimiento = Lector.Byte();
+        std::string Cabeza = Lector.Texto(4);
+        Cabeza.resize(4, '\0');
+        const std::size_t Caben = std::min(Longitud, Fichas_Maximas - Fichas.size() / 8);
+        for (std::size_t Ficha = 0; Ficha < Caben; ++Ficha, Numero += Crecimiento) {
+            Fichas += Cabeza;
+            for (int Byte = 0; Byte < 4; ++Byte) {
+                Fichas += static_cast<char>(Numero >> (8 * Byte) & 0xFF);
+            }
+        }
+    }
+    return Fichas;
+}
+
 struct TArchivos {
     TEscenario Escenario;
     bool Mayusculas = false;
+    std::int32_t Fichas_Tramo = TTramo_Fichas::Capacidad_Maxima;
 };
 
 TArchivos Leer_Archivos(TLector& Lector) {
-    const std::size_t Fichas = Lector.Byte();
+    const std::size_t Cantidad = Lector.Byte();
     const std::uint8_t Opciones = Lector.Byte();
     TArchivos Archivos;
     Archivos.Escenario.Separador = Separadores[Lector.Byte() % Separadores.size()];
-    Archivos.Escenario.Fichas = Lector.Texto(8 * Fichas + (Opciones & 7));
+    if ((Opciones & 128) != 0) {
+        Archivos.Fichas_Tramo = Lector.Corto() % (TTramo_Fichas::Capacidad_Maxima + 1);
+        Archivos.Escenario.Fichas = Fichas_De_Series(Lector, Cantidad) + Lector.Texto(Opciones & 7);
+    } else {
+        Archivos.Escenario.Fichas = Lector.Texto(8 * Cantidad + (Opciones & 7));
+    }
     if ((Opciones & 8) != 0) {
         Archivos.Escenario.Fichas = Ordenar_Por_Numero(Archivos.Escenario.Fichas);
     }
@@ -111,12 +149,14 @@ void Escribir_Archivos(const TArchivos& Archivos) {
     }
 }
 
-// El número de una ficha del archivo como texto de búsqueda, con ceros delante.
-std::string Texto_De_Ficha(const std::string& Fichas, std::uint8_t Indice, std::uint8_t Ceros) {
+// El número de una ficha del archivo como texto de búsqueda, con ceros delante. Los 256 lugares
+// se reparten por todo el archivo.
+std::string Texto_De_Ficha(const std::string& Fichas, std::uint8_t Lugar, std::uint8_t Ceros) {
     std::string Texto(Ceros % 4, '0');
     const std::size_t Cantidad = Fichas.size() / 8;
     if (Cantidad > 0) {
-        Texto += std::to_string(Numero_En(Fichas, static_cast<std::int64_t>(Indice % Cantidad)));
+        const std::size_t Indice = Cantidad <= 256 ? Lugar % Cantidad : Lugar * Cantidad / 256;
+        Texto += std::to_string(Numero_En(Fichas, static_cast<std::int64_t>(Indice)));
     }
     return Texto;
 }
@@ -230,8 +270,8 @@ std::string Ejecutar_Orden(TLector& Lector, const std::string& Fichas, TNavegaci
         if (Orden == 6) {
             Ventana.Busqueda = Lector.Texto(Lector.Byte() % 16);
         } else {
-            const std::uint8_t Indice = Lector.Byte();
-            Ventana.Busqueda = Texto_De_Ficha(Fichas, Indice, Lector.Byte());
+            const std::uint8_t Lugar = Lector.Byte();
+            Ventana.Busqueda = Texto_De_Ficha(Fichas, Lugar, Lector.Byte());
         }
         Esperado = Modelo.Buscar(Ventana.Busqueda);
         Obtenido = Ejecutar([&] { Navegacion.Buscar(); });
@@ -248,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Datos, std::size_t Tam
     Escribir_Archivos(Archivos);
 
     TVentana_Grabadora Ventana;
-    TNavegacion Navegacion(Ventana, Archivos.Escenario.Separador);
+    TNavegacion Navegacion(Ventana, Archivos.Escenario.Separador, Archivos.Fichas_Tramo);
     TModelo_Navegacion Modelo(Archivos.Escenario);
 
     TDesenlace Esperado = Modelo.Arrancar();

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Compila los objetivos de fuzzing con clang++-14 y libFuzzer, con AddressSanitizer y
-# UndefinedBehaviorSanitizer, y ejecuta los tres a la vez durante DURACION segundos, cada uno
-# sobre una copia de su corpus. Al final muestra las ejecuciones de cada uno y los hallazgos,
-# que quedan en la carpeta de compilación (ejecucion/<objetivo>/hallazgos/).
+# UndefinedBehaviorSanitizer, y ejecuta cada uno DURACION segundos con -fork=3 (tres procesos),
+# de dos en dos objetivos. Cada uno parte de una copia de su corpus; el de Ubica.txt, además, de
+# semillas grandes que se escriben aquí (semillas_geografia) y cruzan los bloques del cargador.
+# Al final muestra, por objetivo, las ejecuciones, la cobertura (cov: aristas, ft: rasgos) y los
+# hallazgos, que quedan en la carpeta de compilación (ejecucion/<objetivo>/hallazgos/).
 #
 #   fuzz/ejecutar.sh DURACION [--guardar-corpus]
 #
-# --guardar-corpus añade al corpus del repositorio las entradas que aportan cobertura nueva.
-# La carpeta de compilación es build/fuzz, o la que diga COMPILACION_FUZZ.
+# --guardar-corpus añade al corpus del repositorio las entradas que aportan cobertura nueva, de
+# 4 KiB como mucho. La carpeta de compilación es build/fuzz, o la que diga COMPILACION_FUZZ.
 set -euo pipefail
 
 uso() {
@@ -26,7 +28,12 @@ fi
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 compilacion=${COMPILACION_FUZZ:-$raiz/build/fuzz}
-objetivos=(Geografia Navegacion Busqueda)
+objetivos=(Geografia Navegacion Busqueda Paso_Pagina)
+# Tamaño máximo de entrada de cada objetivo: Ubica.txt ha de poder pasar de varios bloques.
+declare -A longitud=([Geografia]=3145728 [Navegacion]=4096 [Busqueda]=256 [Paso_Pagina]=256)
+longitud_corpus=4096
+procesos_por_objetivo=3
+objetivos_a_la_vez=2
 
 faltan=()
 for p in clang-14 libclang-rt-14-dev; do
@@ -45,35 +52,56 @@ fi
 cmake -S "$raiz" -B "$compilacion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCONSULTA_LIBFUZZER=ON \
   -DCONSULTA_VENTANAS=OFF -DCONSULTA_BANCOS=OFF >/dev/null
-cmake --build "$compilacion" --target "${objetivos[@]/#/Objetivo_}"
+cmake --build "$compilacion" --target "${objetivos[@]/#/Objetivo_}" semillas_geografia
 
-procesos=()
-for nombre in "${objetivos[@]}"; do
-  trabajo=$compilacion/ejecucion/$nombre
+preparar() {
+  local nombre=$1 trabajo=$compilacion/ejecucion/$1
   rm -rf "$trabajo"
   mkdir -p "$trabajo/hallazgos"
   cp -r "$raiz/fuzz/corpus/$nombre" "$trabajo/corpus"
-  "$compilacion/fuzz/Objetivo_$nombre" -max_total_time="$duracion" -max_len=4096 -timeout=30 \
+  if [[ $nombre == Geografia ]]; then
+    "$compilacion/tools/semillas_geografia/semillas_geografia" "$trabajo/corpus"
+  fi
+}
+
+lanzar() {
+  local nombre=$1 trabajo=$compilacion/ejecucion/$1
+  "$compilacion/fuzz/Objetivo_$nombre" -fork="$procesos_por_objetivo" \
+    -max_total_time="$duracion" -max_len="${longitud[$nombre]}" -timeout=30 \
     -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/" "$trabajo/corpus" \
-    >"$trabajo/registro.txt" 2>&1 &
-  procesos+=($!)
-done
+    >"$trabajo/registro.txt" 2>&1
+}
+
+# La última línea de estado del proceso principal: "#EJECUCIONES: cov: N ft: N corp: N ...".
+resumir() {
+  local nombre=$1 estado=$2 trabajo=$compilacion/ejecucion/$1 linea hallazgos
+  linea=$(grep -E '^#[0-9]+: cov: ' "$trabajo/registro.txt" | tail -n 1 || true)
+  hallazgos=$(find "$trabajo/hallazgos" -type f | wc -l)
+  echo "$nombre: ${linea:-sin líneas de estado}; $hallazgos hallazgos, salida $estado" \
+    "(registro: $trabajo/registro.txt)"
+  [[ $estado -eq 0 && $hallazgos -eq 0 ]]
+}
 
 fallidos=0
-for indice in "${!objetivos[@]}"; do
-  nombre=${objetivos[$indice]}
-  trabajo=$compilacion/ejecucion/$nombre
-  estado=0
-  wait "${procesos[$indice]}" || estado=$?
-  ejecuciones=$(sed -n 's/^stat::number_of_executed_units: *//p' "$trabajo/registro.txt")
-  hallazgos=$(find "$trabajo/hallazgos" -type f | wc -l)
-  echo "$nombre: ${ejecuciones:-?} ejecuciones, $hallazgos hallazgos, salida $estado" \
-    "(registro: $trabajo/registro.txt)"
-  if [[ $estado -ne 0 || $hallazgos -gt 0 ]]; then
-    fallidos=1
-  elif $guardar; then
-    "$compilacion/fuzz/Objetivo_$nombre" -merge=1 -max_len=4096 \
-      "$raiz/fuzz/corpus/$nombre" "$trabajo/corpus" >>"$trabajo/registro.txt" 2>&1
-  fi
+for ((inicio = 0; inicio < ${#objetivos[@]}; inicio += objetivos_a_la_vez)); do
+  tanda=("${objetivos[@]:inicio:objetivos_a_la_vez}")
+  procesos=()
+  for nombre in "${tanda[@]}"; do
+    preparar "$nombre"
+    lanzar "$nombre" &
+    procesos+=($!)
+  done
+  for indice in "${!tanda[@]}"; do
+    nombre=${tanda[$indice]}
+    estado=0
+    wait "${procesos[$indice]}" || estado=$?
+    if ! resumir "$nombre" "$estado"; then
+      fallidos=1
+    elif $guardar; then
+      trabajo=$compilacion/ejecucion/$nombre
+      "$compilacion/fuzz/Objetivo_$nombre" -merge=1 -max_len="$longitud_corpus" \
+        "$raiz/fuzz/corpus/$nombre" "$trabajo/corpus" >>"$trabajo/registro.txt" 2>&1
+    fi
+  done
 done
 exit $fallidos

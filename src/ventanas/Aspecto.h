@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QSize>
 
 class QWidget;
 
@@ -14,10 +13,8 @@ QFont Fuente_Pixeles(int Pixeles, bool Negrita = false);
 // Color de un botón con el ratón encima, y el granate del contador y de los enlaces.
 inline const QColor Color_Encima(56, 176, 222);
 inline const QColor Granate(128, 0, 0);
-
-// El área de cliente de una ventana de tamaño exterior dado: se supone un marco de 4 píxeles
-// por lado y una barra de título de 20.
-QSize Tamano_Cliente(QSize Exterior);
+// Las líneas de la rejilla, en la cabecera y en el cuerpo.
+inline const QColor Color_Linea_Rejilla(192, 192, 192);
 
 // Centra la ventana, marco incluido, en el área útil de su pantalla (o de la principal).
 void Centrar_En_Pantalla(QWidget& Ventana);

@@ -3,20 +3,26 @@
 #include "Aspecto.h"
 #include "Ejecutable.h"
 #include "Guardia.h"
+#include "Texto_Error.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <filesystem>
 
 namespace {
 
-// Un QMessageBox de texto plano que se coloca en el centro de la pantalla al mostrarse.
+// Un QMessageBox de texto plano en la letra de las ventanas, con el botón sin el icono del
+// estilo, que se coloca en el centro de la pantalla al mostrarse.
 class TCuadro_Centrado final : public QMessageBox {
 public:
     TCuadro_Centrado(QWidget* Padre, Icon Icono, const QString& Texto)
         : QMessageBox(Icono, Titulo_Aplicacion(), Texto, Ok, Padre) {
         setTextFormat(Qt::PlainText);
+        setFont(Fuente_Pixeles(11));
+        button(Ok)->setIcon(QIcon());
     }
 
 protected:
@@ -47,10 +53,7 @@ QString Titulo_Aplicacion() {
 }
 
 QString Texto_Error(const QString& Texto) {
-    if (!Texto.isEmpty() && Texto.back() > QLatin1Char('.')) {
-        return Texto + QLatin1Char('.');
-    }
-    return Texto;
+    return QString::fromStdString(Texto_Caja_Error(Texto.toStdString()));
 }
 
 void Mostrar_Mensaje(QWidget* Padre, const QString& Texto) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr QSize Tamano_Exterior(576, 344);
-
 constexpr int Ancho_Columna_Imagen = 201;
 constexpr int Borde_Columna_Imagen = 10;
 constexpr int Borde_Imagen = 30;
@@ -80,7 +78,7 @@ void TForma_Acerca::Crear_Controles() {
     Ventana->addWidget(Panel_Acerca_Izq);
     Ventana->addWidget(Bevel1);
     Ventana->addWidget(Panel_Acerca_Der, 1);
-    resize(Tamano_Cliente(Tamano_Exterior));
+    resize(Marco.Cliente_Supuesto());
 }
 
 void TForma_Acerca::Crear_Columna_Imagen() {

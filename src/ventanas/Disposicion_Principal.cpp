@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr QSize Tamano_Exterior(660, 492);
 constexpr int Alto_Barra = 41;
 constexpr int Ancho_Barra = 641;
 constexpr int Borde_Cuerpo = 2;
@@ -53,7 +52,7 @@ void TForma_Principal::Crear_Controles() {
     Crear_Cuerpo(TabSheet3);
     Hoja->addWidget(fcPanel2);
     Hoja->addWidget(fcPanel3, 1);
-    resize(Tamano_Cliente(Tamano_Exterior));
+    resize(Marco.Cliente_Supuesto());
     Centrar_Cliente();
 }
 

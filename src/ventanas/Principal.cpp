@@ -1,18 +1,33 @@
-// Entrada del programa: crea la ventana principal con la carpeta del ejecutable como carpeta
-// de datos, la ventana "Acerca de" oculta, y corre el bucle de mensajes.
+// Entrada del programa. Con --help, --version o --buscar contesta sin ventana (ni pantalla);
+// si no, crea la ventana principal con la carpeta de datos (la dada o la del ejecutable), la
+// ventana "Acerca de" oculta, y corre el bucle de mensajes.
+#include "Aplicacion.h"
+#include "Busqueda_Sin_Ventana.h"
 #include "Guardia.h"
+#include "Linea_Ordenes.h"
 #include "Plataforma.h"
+#include "Texto_Error.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QApplication>
+#include <exception>
+#include <iostream>
 #include <string>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// La carpeta dada en la orden o, sin ella, la del ejecutable.
+std::string Carpeta_Datos(const TOrden_Programa& Orden) {
+    return Orden.Carpeta ? *Orden.Carpeta : Plataforma::Carpeta_Ejecutable();
+}
+
+int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
     QApplication Aplicacion(argc, argv);
+    Preparar_Aplicacion(Aplicacion);
     // Sin carpeta del ejecutable no hay datos que buscar: el fallo se muestra y se termina.
     std::string Carpeta;
-    Guardar(nullptr, [&Carpeta] { Carpeta = Plataforma::Carpeta_Ejecutable(); });
+    Guardar(nullptr, [&Carpeta, &Orden] { Carpeta = Carpeta_Datos(Orden); });
     if (Carpeta.empty()) {
         return 1;
     }
@@ -27,4 +42,40 @@ int main(int argc, char* argv[]) {
     Forma_Principal.raise();
     Forma_Principal.activateWindow();
     return QApplication::exec();
+}
+
+// Lo que sería el cuadro de error va a la salida de errores.
+int Buscar_En_Carpeta(const TOrden_Programa& Orden) {
+    try {
+        return Buscar_Sin_Ventana(Orden.Numero, Carpeta_Datos(Orden), std::cout, std::cerr);
+    } catch (const std::exception& Error) {
+        std::cerr << Texto_Caja_Error(Error.what()) << '\n';
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TOrden_Programa Orden;
+    try {
+        Orden = Interpretar_Linea_Ordenes({argv + 1, argv + argc});
+    } catch (const TError_Linea_Ordenes& Error) {
+        std::cerr << "ConsultaCedulas: " << Error.what()
+                  << "\nPruebe \"ConsultaCedulas --help\".\n";
+        return 2;
+    }
+    switch (Orden.Accion) {
+    case TAccion_Programa::Ayuda:
+        std::cout << Texto_Ayuda();
+        return 0;
+    case TAccion_Programa::Version:
+        std::cout << Texto_Version();
+        return 0;
+    case TAccion_Programa::Buscar:
+        return Buscar_En_Carpeta(Orden);
+    case TAccion_Programa::Ventana:
+        break;
+    }
+    return Abrir_Ventanas(argc, argv, Orden);
 }

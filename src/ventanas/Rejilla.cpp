@@ -1,5 +1,7 @@
 #include "Rejilla.h"
 
+#include "Aspecto.h"
+#include "Cabecera_Rejilla.h"
 #include "Copia_Rejilla.h"
 #include "Delegado_Rejilla.h"
 #include "Guardia.h"
@@ -15,8 +17,6 @@ namespace {
 
 constexpr int Linea_Rejilla = 1;
 
-const QColor Color_Linea(192, 192, 192);
-
 void Fijar_Secciones(QHeaderView& Cabecera, int Tamano) {
     Cabecera.setMinimumSectionSize(1);
     Cabecera.setDefaultSectionSize(Tamano + Linea_Rejilla);
@@ -28,6 +28,7 @@ void Fijar_Secciones(QHeaderView& Cabecera, int Tamano) {
 TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
     : QTableView(Padre), Contenido(new TModelo_Rejilla(this)) {
     setObjectName(Nombre);
+    setHorizontalHeader(new TCabecera_Rejilla(this));
     // La vista deja el hueco de las líneas, pero las pinta Pintar_Lineas.
     setGridStyle(Qt::NoPen);
     setFont(Fuente);
@@ -85,13 +86,13 @@ void TRejilla::Pintar_Lineas() {
     for (int Fila = 0; Fila < Filas.count(); ++Fila) {
         const int Y = rowViewportPosition(Fila) + rowHeight(Fila) - Linea_Rejilla;
         if (Y >= 0 && Y < Alto) {
-            Pintor.fillRect(0, Y, Ancho, Linea_Rejilla, Color_Linea);
+            Pintor.fillRect(0, Y, Ancho, Linea_Rejilla, Color_Linea_Rejilla);
         }
     }
     for (int Columna = 0; Columna < Columnas.count(); ++Columna) {
         const int X = columnViewportPosition(Columna) + columnWidth(Columna) - Linea_Rejilla;
         if (X >= 0 && X < Ancho) {
-            Pintor.fillRect(X, 0, Linea_Rejilla, Alto, Color_Linea);
+            Pintor.fillRect(X, 0, Linea_Rejilla, Alto, Color_Linea_Rejilla);
         }
     }
 }

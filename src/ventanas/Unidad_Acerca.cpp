@@ -6,10 +6,12 @@
 #include "Guardia.h"
 #include "Texto_Estatico.h"
 #include "Textos_Acerca.h"
+#include "Ventana_Sin_Botones.h"
 
 #include <QDesktopServices>
 #include <QShowEvent>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -48,14 +50,31 @@ TForma_Acerca::TForma_Acerca(QWidget* Padre)
 }
 
 // Cada vez que se muestra (no cuando el sistema de ventanas la vuelve a enseñar por su cuenta)
-// se centra y se rellenan los datos. Escape la cierra como "Cerrar" (lo hace QDialog).
+// se centra y se rellenan los datos. Escape la cierra como "Cerrar" (lo hace QDialog). El
+// evento llega antes de que la ventana aparezca: el gestor de ventanas ve ya sus pistas.
 void TForma_Acerca::showEvent(QShowEvent* Evento) {
     QDialog::showEvent(Evento);
     if (Evento->spontaneous()) {
         return;
     }
-    Guardar(this, [this] { Centrar_En_Pantalla(*this); });
+    Guardar(this, [this] {
+        Marco_Sin_Botones(*this);
+        Centrar_En_Pantalla(*this);
+        Por_Centrar = true;
+    });
     FormActivate();
+}
+
+bool TForma_Acerca::event(QEvent* Evento) {
+    const bool Atendido = QDialog::event(Evento);
+    if (Evento->type() == QEvent::WindowActivate) {
+        Guardar(this, [this] {
+            if (Marco.Ajustar(*this) || std::exchange(Por_Centrar, false)) {
+                Centrar_En_Pantalla(*this);
+            }
+        });
+    }
+    return Atendido;
 }
 
 // ---- Manejadores

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Marco_Exterior.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -21,6 +23,7 @@ public:
     explicit TForma_Acerca(QWidget* Padre);
 
 protected:
+    bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
 
 private:
@@ -71,4 +74,8 @@ private:
     // Las direcciones que piden los enlaces; se ponen en cada activación.
     QString Direccion_Correo;
     QString Direccion_Web;
+
+    // Tamaño exterior 576 × 344; se centra al mostrarse y otra vez al activarse, ya enmarcada.
+    TMarco_Exterior Marco{QSize(576, 344)};
+    bool Por_Centrar = false;
 };

@@ -53,6 +53,12 @@ void TForma_Principal::Poner_Forma_Acerca(TForma_Acerca* Forma) {
 bool TForma_Principal::event(QEvent* Evento) {
     const bool Atendido = QWidget::event(Evento);
     if (Evento->type() == QEvent::WindowActivate) {
+        // Al activarse ya la ha enmarcado el gestor de ventanas, si lo hay.
+        Guardar(this, [this] {
+            if (Marco.Ajustar(*this)) {
+                Centrar_En_Pantalla(*this);
+            }
+        });
         FormActivate();
     }
     return Atendido;
@@ -84,13 +90,18 @@ void TForma_Principal::Publicar_Rejilla() {
     AdvStringGrid1->Modelo().Publicar();
 }
 
-// Solo la primera activación (o el plazo sin ella) arranca la consulta.
+// Solo la primera activación (o el plazo sin ella) arranca la consulta. Mientras arranca, el
+// foco es de la ventana misma: así, si el arranque falla antes de enfocar la caja de búsqueda,
+// Qt no se lo da al activarla (lo daría al primer control que lo acepta).
 void TForma_Principal::FormActivate() noexcept {
     if (!Arranque_Pendiente) {
         return;
     }
     Arranque_Pendiente = false;
-    Atender([this] { Navegacion.Arrancar(Carpeta); });
+    Atender([this] {
+        setFocus(Qt::OtherFocusReason);
+        Navegacion.Arrancar(Carpeta);
+    });
 }
 
 // Verdadero si la secuencia de cierre terminó; si falla, la ventana sigue abierta.

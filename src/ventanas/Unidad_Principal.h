@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Marco_Exterior.h"
 #include "Navegacion.h"
 #include "Operaciones_Ventana.h"
 #include "Plataforma.h"
@@ -99,6 +100,8 @@ private:
     TRejilla* AdvStringGrid1 = nullptr;
     TForma_Acerca* Forma_Acerca = nullptr;
 
+    // Tamaño exterior 660 × 492.
+    TMarco_Exterior Marco{QSize(660, 492)};
     std::string Carpeta;
     TNavegacion Navegacion;
     bool Arranque_Pendiente = true;

@@ -1,6 +1,7 @@
 // Lo que solo se prepara o se mira con las herramientas de POSIX: límite de descriptores
-// (RLIMIT_NOFILE), permisos de un usuario sin privilegios, un dispositivo y los descriptores
-// abiertos (/proc/self/fd).
+// (RLIMIT_NOFILE), permisos de un usuario sin privilegios, un dispositivo, una FIFO y los
+// descriptores abiertos (/proc/self/fd).
+#include "Alarma.h"
 #include "Apoyo.h"
 #include "Apoyo_Posix.h"
 #include "Archivo_Fichas.h"
@@ -30,10 +31,16 @@ protected:
     TCarpeta_Temporal Carpeta;
 };
 
-TEST_F(Prueba_Archivo_Fichas_Posix, Un_Dispositivo_Cuenta_Como_Que_No_Existe) {
-    TArchivo_Fichas Archivo;
-    EXPECT_EQ(Error_De([&] { Archivo.Abrir("/dev/null"); }), "2 File not found");
-    EXPECT_FALSE(Archivo.Abierto());
+// Sin nadie que escriba en una FIFO, abrirla sin más esperaría para siempre.
+TEST_F(Prueba_Archivo_Fichas_Posix, Un_Dispositivo_O_Una_FIFO_Cuentan_Como_Que_No_Existen) {
+    ASSERT_EQ(::mkfifo(Carpeta.Ruta("fifo").c_str(), 0600), 0) << std::strerror(errno);
+    for (const std::string& Ruta : {std::string("/dev/null"), Carpeta.Ruta("fifo")}) {
+        SCOPED_TRACE(Ruta);
+        const TAlarma Alarma(10);
+        TArchivo_Fichas Archivo;
+        EXPECT_EQ(Error_De([&] { Archivo.Abrir(Ruta); }), "2 File not found");
+        EXPECT_FALSE(Archivo.Abierto());
+    }
 }
 
 TEST_F(Prueba_Archivo_Fichas_Posix, Demasiados_Archivos_Abiertos) {

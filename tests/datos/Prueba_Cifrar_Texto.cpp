@@ -151,4 +151,29 @@ TEST(Prueba_Cifrar_Texto, Mas_De_Un_Argumento_Es_Un_Error_De_Uso) {
     EXPECT_EQ(Resultado.Errores, "Uso: cifrar_texto [TEXTO]\n");
 }
 
+// Las opciones no se cifran: contestan o se rechazan; tras "--" un guion es texto.
+TEST(Prueba_Cifrar_Texto, Opciones_Y_Texto_Con_Guion) {
+    TCarpeta_Temporal Carpeta;
+    for (const char* Opcion : {"-h", "--help"}) {
+        const TResultado Ayuda = Ejecutar(Carpeta, Opcion);
+        EXPECT_EQ(Ayuda.Codigo_Salida, 0);
+        EXPECT_TRUE(Ayuda.Salida.starts_with("Uso: cifrar_texto [TEXTO]\n")) << Ayuda.Salida;
+    }
+    const TResultado Version = Ejecutar(Carpeta, "--version");
+    EXPECT_EQ(Version.Codigo_Salida, 0);
+    EXPECT_TRUE(Version.Salida.starts_with("cifrar_texto (ConsultaCedulas) ")) << Version.Salida;
+
+    const TResultado Desconocida = Ejecutar(Carpeta, "-x");
+    EXPECT_EQ(Desconocida.Codigo_Salida, 2);
+    EXPECT_EQ(Desconocida.Salida, "");
+    EXPECT_EQ(Desconocida.Errores,
+              "cifrar_texto: opción desconocida: -x\nUso: cifrar_texto [TEXTO]\n");
+
+    for (const std::string Texto : {"-x", "--help"}) {
+        const TResultado Cifrado = Ejecutar(Carpeta, "-- " + Texto);
+        ASSERT_EQ(Cifrado.Codigo_Salida, 0) << Cifrado.Errores;
+        EXPECT_EQ(Descifrar_Texto(Bytes_Del_Inicializador(Cifrado.Salida), Semilla_Textos), Texto);
+    }
+}
+
 } // namespace

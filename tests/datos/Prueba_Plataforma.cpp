@@ -1,16 +1,100 @@
+#include "Alarma.h"
 #include "Apoyo.h"
+#include "Apoyo_Posix.h"
 #include "Plataforma.h"
 
 #include <cerrno>
 #include <clocale>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Las banderas de estado (F_GETFL) y de descriptor (F_GETFD) del descriptor de este proceso
+// abierto sobre Ruta, si lo hay.
+std::optional<std::pair<int, int>> Banderas_Sobre(const std::string& Ruta) {
+    const fs::path Canonica = fs::canonical(Ruta);
+    for (const auto& Elemento : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code Error;
+        if (fs::read_symlink(Elemento.path(), Error) == Canonica) {
+            const int Descriptor = std::stoi(Elemento.path().filename().string());
+            return std::pair{::fcntl(Descriptor, F_GETFL), ::fcntl(Descriptor, F_GETFD)};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(Prueba_Plataforma, Abre_Solo_Para_Leer_Con_Lecturas_Que_Esperan) {
+    TCarpeta_Temporal Carpeta;
+    const std::string Ruta = Carpeta.Escribir("Todo.dat", "abc");
+    Plataforma::TArchivo_Datos Archivo;
+    Archivo.Abrir(Ruta);
+
+    const auto Banderas = Banderas_Sobre(Ruta);
+    ASSERT_TRUE(Banderas);
+    EXPECT_EQ(Banderas->first & O_ACCMODE, O_RDONLY);
+    EXPECT_EQ(Banderas->first & O_NONBLOCK, 0) << "sin espera solo mientras se abre";
+    EXPECT_NE(Banderas->second & FD_CLOEXEC, 0);
+
+    Plataforma::TArchivo_Datos Movido = std::move(Archivo);
+    EXPECT_FALSE(Archivo.Abierto());
+    EXPECT_EQ(Movido.Tamano(), 3);
+    Movido.Cerrar();
+    EXPECT_FALSE(Movido.Abierto());
+    EXPECT_FALSE(Banderas_Sobre(Ruta));
+    EXPECT_NO_THROW(Movido.Cerrar());
+}
+
+// Ni una carpeta, ni un dispositivo, ni una FIFO: no existen, y no queda nada abierto. Abrir
+// la FIFO no espera a que alguien escriba en ella.
+TEST(Prueba_Plataforma, Lo_Que_No_Es_Un_Archivo_Regular_No_Existe) {
+    TCarpeta_Temporal Carpeta;
+    ASSERT_EQ(::mkfifo(Carpeta.Ruta("fifo").c_str(), 0600), 0) << std::strerror(errno);
+    fs::create_directory(Carpeta.Ruta("carpeta"));
+    fs::create_symlink(Carpeta.Ruta("fifo"), Carpeta.Ruta("enlace"));
+    const int Antes = Descriptores_Abiertos();
+    for (const std::string& Ruta : {Carpeta.Ruta("fifo"), Carpeta.Ruta("enlace"),
+                                    Carpeta.Ruta("carpeta"), std::string("/dev/null")}) {
+        SCOPED_TRACE(Ruta);
+        Plataforma::TArchivo_Datos Archivo;
+        const TAlarma Alarma(10);
+        EXPECT_EQ(Error_De([&] { Archivo.Abrir(Ruta); }), "2 File not found");
+        EXPECT_FALSE(Archivo.Abierto());
+        EXPECT_EQ(Descriptores_Abiertos(), Antes);
+    }
+}
+
+TEST(Prueba_Plataforma, Leer_En_Da_Lo_Pedido_Hasta_El_Final) {
+    TCarpeta_Temporal Carpeta;
+    Plataforma::TArchivo_Datos Archivo;
+    Archivo.Abrir(Carpeta.Escribir("Todo.dat", "0123456789"));
+    struct TCaso {
+        std::int64_t Desde;
+        std::size_t Bytes;
+        std::string Leido;
+    };
+    for (const TCaso& Caso : {TCaso{0, 10, "0123456789"}, TCaso{3, 4, "3456"}, TCaso{7, 10, "789"},
+                              TCaso{10, 5, ""}, TCaso{20, 5, ""}, TCaso{4, 0, ""}}) {
+        SCOPED_TRACE(std::to_string(Caso.Desde) + " + " + std::to_string(Caso.Bytes));
+        std::string Destino(Caso.Bytes, '\0');
+        Destino.resize(Archivo.Leer_En(Caso.Desde, Destino.data(), Caso.Bytes));
+        EXPECT_EQ(Destino, Caso.Leido);
+    }
+    char Byte;
+    EXPECT_EQ(Error_De([&] { Archivo.Leer_En(-1, &Byte, 1); }), "131 I/O error 131");
+    Archivo.Cerrar();
+    EXPECT_EQ(Error_De([&] { Archivo.Leer_En(0, &Byte, 1); }), "103 I/O error 103");
+    EXPECT_EQ(Error_De([&] { Archivo.Tamano(); }), "103 I/O error 103");
+}
 
 TEST(Prueba_Plataforma, Buscar_Archivo) {
     struct TCaso {

@@ -134,7 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TOrden_Erronea{"Valor_No_Numerico", {"--fichas", "10x", "CARPETA"}, 2},
                     TOrden_Erronea{"Semilla_Negativa", {"--semilla", "-1", "CARPETA"}, 2},
                     TOrden_Erronea{"Opcion_Desconocida", {"--filas", "10", "CARPETA"}, 2},
+                    TOrden_Erronea{"Opcion_Corta_Desconocida", {"-x", "CARPETA"}, 2},
                     TOrden_Erronea{"Demasiadas_Fichas", {"--fichas", "2147483648", "CARPETA"}, 1},
                     TOrden_Erronea{"Fichas_Negativas", {"--fichas", "-5", "CARPETA"}, 1},
                     TOrden_Erronea{"Sin_Lineas", {"--lineas", "0", "CARPETA"}, 1}),
     [](const testing::TestParamInfo<TOrden_Erronea>& Info) { return Info.param.Nombre; });
+
+// La ayuda y la versión contestan sin crear nada, ni la carpeta dada ni una llamada como la opción.
+TEST_F(Generar_Datos_En_Carpeta, Ayuda_Y_Version_No_Crean_Nada) {
+    for (const auto& [Opcion, Texto] : std::vector<std::pair<std::string, std::string>>{
+             {"-h", "uso: generar_datos"},
+             {"--help", "--semilla S"},
+             {"--version", "generar_datos (ConsultaCedulas) "}}) {
+        SCOPED_TRACE(Opcion);
+        const auto Resultado = Ejecutar_Generador({Opcion, Ruta("nueva")});
+        EXPECT_EQ(Resultado.Estado, 0) << Resultado.Salida;
+        EXPECT_NE(Resultado.Salida.find(Texto), std::string::npos) << Resultado.Salida;
+        EXPECT_FALSE(Existe(Opcion));
+        EXPECT_TRUE(std::filesystem::is_empty(Carpeta));
+    }
+}

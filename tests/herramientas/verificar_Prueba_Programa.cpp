@@ -46,6 +46,14 @@ TEST_F(Verificar_Programa, Estado_De_Salida_E_Informe) {
          {".", "."},
          2,
          "Uso: verificar_datos [CARPETA]"},
+        {"opcion_desconocida", Bytes_Numeros({1, 5, 3}), {"-x"}, 2, "opción desconocida: -x"},
+        {"carpeta_con_guion", Bytes_Numeros({1}), {"--", "-x"}, 2, "-x/Todo.dat: no existe"},
+        {"ayuda", Bytes_Numeros({1, 5, 3}), {"-h"}, 0, "Uso: verificar_datos [CARPETA]"},
+        {"version",
+         Bytes_Numeros({1, 5, 3}),
+         {"--version"},
+         0,
+         "verificar_datos (ConsultaCedulas) "},
     };
     for (const TCaso_Programa& Caso : Casos) {
         SCOPED_TRACE(Caso.Nombre);

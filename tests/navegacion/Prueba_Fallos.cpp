@@ -1,6 +1,8 @@
 // Fallos del sistema de archivos durante una consulta: Todo.dat borrado o sustituido mientras
-// está abierto, carpetas con el nombre de los datos.
+// está abierto, carpetas y (en POSIX) FIFO con el nombre de los datos.
+#include "Alarma.h"
 #include "Error_Entrada_Salida.h"
+#include "No_Regulares.h"
 #include "Prueba_Navegacion.h"
 
 namespace {
@@ -45,33 +47,54 @@ TEST_F(TPrueba_Fallos, Todo_Dat_Borrado_O_Sustituido_Sigue_Leyendose) {
     }
 }
 
-// Una carpeta llamada Todo.dat es un Todo.dat que falta: el aviso y el fin, sin dibujar nada.
-TEST_F(TPrueba_Fallos, Carpeta_En_Lugar_De_Todo_Dat) {
-    fs::create_directory(Ruta("Todo.dat"));
+// Lo que no es un archivo regular con el nombre de los datos (No_Regulares).
+class TPrueba_No_Regulares : public TPrueba_Navegacion {
+protected:
+    // Para cada una, pone una en lugar de Nombre, arranca en la carpeta una consulta nueva, la
+    // pasa a Comprobar y la quita.
+    void Con_Cada_Una(const std::string& Nombre,
+                      const std::function<void(TNavegacion&, const TVentana_Falsa&)>& Comprobar) {
+        for (const auto& [Clase, Crear] : No_Regulares()) {
+            SCOPED_TRACE(Clase);
+            Crear(Ruta(Nombre));
+            TVentana_Falsa Otra_Ventana;
+            TNavegacion Otra{Otra_Ventana, "."};
+            const TAlarma Alarma(10);
+            Otra.Arrancar(Carpeta.Ruta());
+            Comprobar(Otra, Otra_Ventana);
+            fs::remove(Ruta(Nombre));
+        }
+    }
+};
+
+// Un Todo.dat que no es un archivo regular es un Todo.dat que falta: el aviso y el fin, sin
+// dibujar nada.
+TEST_F(TPrueba_No_Regulares, En_Lugar_De_Todo_Dat) {
     Escribir_Archivo("Ubica.txt", "010203/A/B/C/\n");
-
-    Arrancar();
-
-    EXPECT_EQ(Ventana.Llamadas,
-              (std::vector<std::string>{"Mensaje Error fatal en la Aplicación. El archivo \"" +
-                                            Carpeta.Ruta() + "/Todo.dat\" no existe",
-                                        "Terminar"}));
-    EXPECT_FALSE(Navegacion.Fichas().Abierto());
+    Con_Cada_Una("Todo.dat", [this](TNavegacion& Otra, const TVentana_Falsa& Otra_Ventana) {
+        EXPECT_EQ(Otra_Ventana.Llamadas,
+                  (std::vector<std::string>{"Mensaje Error fatal en la Aplicación. El archivo \"" +
+                                                Carpeta.Ruta() + "/Todo.dat\" no existe",
+                                            "Terminar"}));
+        EXPECT_FALSE(Otra.Fichas().Abierto());
+    });
 }
 
-// Una carpeta llamada Ubica.txt es una tabla que falta: su aviso, y la consulta sigue.
-TEST_F(TPrueba_Fallos, Carpeta_En_Lugar_De_Ubica_Txt) {
+// Un Ubica.txt que no es un archivo regular es una tabla que falta: su aviso, y la consulta sigue.
+TEST_F(TPrueba_No_Regulares, En_Lugar_De_Ubica_Txt) {
     Escribir_Fichas(Fichas_Decenas(100, 1));
-    fs::create_directory(Ruta("Ubica.txt"));
-
-    Arrancar();
-    Navegacion.Avanzar_Ficha();
-
-    EXPECT_EQ(Ventana.Mensajes, std::vector<std::string>{Falta_Ubica});
-    EXPECT_FALSE(Navegacion.Geografia().Cargada());
-    EXPECT_TRUE(Ventana.Enfocada);
-    EXPECT_EQ(Ventana.Contador, "100 / 2");
-    EXPECT_EQ(Textos_Fila(1), (std::vector<std::string>{"21", "01-02-03", "", "", ""}));
+    Con_Cada_Una("Ubica.txt", [](TNavegacion& Otra, const TVentana_Falsa& Otra_Ventana) {
+        Otra.Avanzar_Ficha();
+        EXPECT_EQ(Otra_Ventana.Mensajes, std::vector<std::string>{Falta_Ubica});
+        EXPECT_FALSE(Otra.Geografia().Cargada());
+        EXPECT_TRUE(Otra_Ventana.Enfocada);
+        EXPECT_EQ(Otra_Ventana.Contador, "100 / 2");
+        std::vector<std::string> Fila;
+        for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+            Fila.push_back(Otra_Ventana.Celda(Columna, 1).Texto);
+        }
+        EXPECT_EQ(Fila, (std::vector<std::string>{"21", "01-02-03", "", "", ""}));
+    });
 }
 
 } // namespace

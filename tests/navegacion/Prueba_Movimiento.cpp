@@ -1,3 +1,4 @@
+#include "Lecturas_Registradas.h"
 #include "Prueba_Navegacion.h"
 
 #include <limits>
@@ -103,11 +104,13 @@ TEST_F(TPrueba_Navegacion, Una_Pagina_Cuesta_Una_Lectura_Del_Sistema) {
     Arrancar();
     const auto Fichas_Antes = Navegacion.Fichas().Fichas_Leidas();
     const auto Lecturas_Antes = Navegacion.Fichas().Lecturas_Sistema();
+    const TLecturas_Registradas Registro;
 
     Navegacion.Avanzar_Ficha();
 
     EXPECT_EQ(Navegacion.Fichas().Fichas_Leidas() - Fichas_Antes, Filas_Pagina);
     EXPECT_EQ(Navegacion.Fichas().Lecturas_Sistema() - Lecturas_Antes, 1);
+    EXPECT_EQ(Registro.Lecturas(), (std::vector<TLectura>{{2, Filas_Pagina}})) << "una sola pread";
 }
 
 } // namespace

@@ -124,10 +124,13 @@ void TContestador::Revisar() {
     }
     const QRect Pantalla = Cuadro->screen()->availableGeometry();
     const QPoint Desvio = Cuadro->frameGeometry().center() - Pantalla.center();
-    Cuadros.push_back({Cuadro->windowTitle(), Cuadro->text(), Cuadro->icon(), Cuadro->textFormat(),
-                       static_cast<int>(Cuadro->buttons().size()), Desvio.manhattanLength() <= 2});
-    QWidget* Debajo = Cuadro->parentWidget();
     QAbstractButton* Aceptar = Cuadro->button(QMessageBox::Ok);
+    const auto* Texto = Cuadro->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    Cuadros.push_back({Cuadro->windowTitle(), Cuadro->text(), Cuadro->icon(), Cuadro->textFormat(),
+                       static_cast<int>(Cuadro->buttons().size()), Desvio.manhattanLength() <= 2,
+                       Aceptar != nullptr && !Aceptar->icon().isNull(),
+                       Texto != nullptr ? Texto->font() : QFont()});
+    QWidget* Debajo = Cuadro->parentWidget();
     if (Aceptar == nullptr) {
         Cuadro->reject();
     } else {

@@ -86,6 +86,9 @@ struct TCuadro_Visto {
     Qt::TextFormat Formato = Qt::AutoText;
     int Botones = 0;
     bool Centrado = false;
+    // El botón Aceptar lleva icono; la letra del texto del cuadro.
+    bool Icono_En_Boton = false;
+    QFont Letra_Texto;
 };
 
 // Contesta con "Aceptar" cada cuadro de mensaje modal que aparezca mientras vive, como lo

@@ -99,16 +99,17 @@ private slots:
         auto Fila = [](const char* Nombre, const char* Padre, QRect Lugar) {
             QTest::newRow(Nombre) << QString::fromUtf8(Nombre) << QString::fromUtf8(Padre) << Lugar;
         };
-        Fila("Panel_Acerca_Izq", "Forma_Acerca", {0, 0, 201, 316});
-        Fila("fcPanel2", "Panel_Acerca_Izq", {11, 11, 179, 228});
-        Fila("Image1", "fcPanel2", {31, 31, 117, 166});
-        Fila("Bevel2", "Panel_Acerca_Izq", {11, 239, 179, 9});
-        Fila("fcButtonGroup1", "Panel_Acerca_Izq", {11, 248, 179, 57});
+        // La plataforma sin pantalla enmarca con 2 píxeles por lado: el cliente es de 572 × 340.
+        Fila("Panel_Acerca_Izq", "Forma_Acerca", {0, 0, 201, 340});
+        Fila("fcPanel2", "Panel_Acerca_Izq", {11, 11, 179, 252});
+        Fila("Image1", "fcPanel2", {31, 31, 117, 190});
+        Fila("Bevel2", "Panel_Acerca_Izq", {11, 263, 179, 9});
+        Fila("fcButtonGroup1", "Panel_Acerca_Izq", {11, 272, 179, 57});
         Fila("Boton_Flecha", "fcButtonGroup1", {0, 0, 179, 57});
-        Fila("Panel_Acerca_Der", "Forma_Acerca", {201, 0, 367, 316});
-        Fila("fcPanel3", "Panel_Acerca_Der", {6, 6, 355, 123});
-        Fila("Memo1", "fcPanel3", {7, 7, 341, 109});
-        Fila("Panel_Datos_Mios", "Panel_Acerca_Der", {6, 140, 355, 170});
+        Fila("Panel_Acerca_Der", "Forma_Acerca", {201, 0, 371, 340});
+        Fila("fcPanel3", "Panel_Acerca_Der", {6, 6, 359, 123});
+        Fila("Memo1", "fcPanel3", {7, 7, 345, 109});
+        Fila("Panel_Datos_Mios", "Panel_Acerca_Der", {6, 164, 359, 170});
         Fila("fcPanel1", "Panel_Datos_Mios", {0, 24, 17, 17});
         Fila("StaticText1", "Panel_Datos_Mios", {70, 5, 280, 17});
         Fila("Muestra1", "Panel_Datos_Mios", {70, 24, 280, 17});
@@ -161,7 +162,9 @@ private slots:
         TForma_Acerca& Acerca = *Banco.Acerca;
         QCOMPARE(Acerca.windowTitle(), QStringLiteral("Rorividod Zevezivedi 2003 - Acerca de ..."));
         QCOMPARE(Acerca.windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-        QCOMPARE(Acerca.size(), QSize(568, 316));
+        QCOMPARE(Acerca.frameGeometry().size(), QSize(576, 344));
+        QCOMPARE(Acerca.size(), QSize(572, 340));
+        QCOMPARE(Acerca.frameGeometry().center(), Acerca.screen()->availableGeometry().center());
         QCOMPARE(Acerca.font().pixelSize(), 11);
         QVERIFY(!Banco.Control<QWidget>("Bevel1")->isVisible());
 

@@ -10,6 +10,7 @@
 #include "Panel.h"
 #include "Rejilla.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -31,6 +32,14 @@ QImage Celda_Esperada(QSize Tamano, qreal Escala, const QColor& Fondo, const QFo
     Pintor.drawText(QRect(QPoint(), Tamano).adjusted(2, 2, -2, 0),
                     static_cast<int>(Alineacion | Qt::AlignTop) | Qt::TextSingleLine, Texto);
     return Imagen;
+}
+
+// Deja en la caja, con el foco en ella, el texto que teclea una persona.
+void Teclear(TCaja_Incremento* Caja, const QString& Texto) {
+    Caja->setFocus(Qt::TabFocusReason);
+    Caja->selectAll();
+    QTest::keyClick(Caja, Qt::Key_Backspace);
+    QTest::keyClicks(Caja, Texto);
 }
 
 } // namespace
@@ -156,54 +165,118 @@ private slots:
 
     void Caja_Se_Lee_Como_Esta_Escrita_data() {
         QTest::addColumn<QString>("Tecleado");
+        QTest::addColumn<QString>("Guardado");
         QTest::addColumn<int>("Leido");
         QTest::addColumn<QString>("Texto_Tras_Salir");
-        QTest::newRow("dentro del intervalo") << "50" << 50 << "50";
-        QTest::newRow("cero") << "0" << 0 << "1";
-        QTest::newRow("negativo") << "-7" << -7 << "1";
-        QTest::newRow("sobre el máximo") << "250000" << 250000 << "100000";
-        QTest::newRow("ceros delante") << "0050" << 50 << "50";
-        QTest::newRow("vacía") << "" << 1 << "";
-        QTest::newRow("solo el signo") << "-" << 1 << "-";
-        QTest::newRow("letras rechazadas") << "12a" << 12 << "12";
-        QTest::newRow("no cabe en 32 bits") << "99999999999" << 999999999 << "100000";
+        QTest::newRow("dentro del intervalo") << "50"
+                                              << "50" << 50 << "50";
+        QTest::newRow("cero") << "0"
+                              << "0" << 0 << "1";
+        QTest::newRow("negativo") << "-7"
+                                  << "-7" << -7 << "1";
+        QTest::newRow("sobre el máximo") << "250000"
+                                         << "250000" << 250000 << "100000";
+        QTest::newRow("ceros delante") << "0050"
+                                       << "0050" << 50 << "50";
+        QTest::newRow("vacía") << ""
+                               << "" << 1 << "";
+        QTest::newRow("solo el signo") << "-"
+                                       << "-" << 1 << "-";
+        QTest::newRow("signo en medio") << "1-2"
+                                        << "1-2" << 1 << "1-2";
+        QTest::newRow("letras rechazadas") << "1e3"
+                                           << "13" << 13 << "13";
+        QTest::newRow("no cabe en 32 bits") << "99999999999"
+                                            << "99999999999" << 1 << "99999999999";
+        QTest::newRow("mínimo de 32 bits") << "-2147483648"
+                                           << "-2147483648" << (-2147483647 - 1) << "1";
     }
 
     void Caja_Se_Lee_Como_Esta_Escrita() {
         QFETCH(QString, Tecleado);
+        QFETCH(QString, Guardado);
         QFETCH(int, Leido);
         QFETCH(QString, Texto_Tras_Salir);
         TBanco Banco;
-        Banco.Caja->setFocus();
-        Banco.Caja->selectAll();
-        QTest::keyClick(Banco.Caja, Qt::Key_Backspace);
-        QTest::keyClicks(Banco.Caja, Tecleado);
+        Teclear(Banco.Caja, Tecleado);
+        QCOMPARE(Banco.Caja->text(), Guardado);
         QCOMPARE(Banco.Caja->Valor_Escrito(), Leido);
         QTest::keyClick(Banco.Caja, Qt::Key_Return);
         QCOMPARE(Banco.Caja->Valor_Escrito(), Leido);
 
-        Banco.Texto->setFocus();
+        Banco.Texto->setFocus(Qt::TabFocusReason);
         QCOMPARE(Banco.Caja->text(), Texto_Tras_Salir);
     }
 
+    // Otra ventana que se activa, o un cuadro de mensaje, no corrigen lo escrito: al volver a la
+    // ventana, la caja sigue igual hasta que el foco pasa a otro control.
+    void Caja_No_Corrige_Al_Dejar_La_Ventana_data() {
+        QTest::addColumn<bool>("Con_Cuadro");
+        QTest::addColumn<QString>("Tecleado");
+        QTest::addColumn<QString>("Texto_Tras_Salir");
+        QTest::newRow("otra ventana, cero") << false << "0"
+                                            << "1";
+        QTest::newRow("otra ventana, sobre el máximo") << false << "100001"
+                                                       << "100000";
+        QTest::newRow("cuadro de mensaje, cero") << true << "0"
+                                                 << "1";
+        QTest::newRow("cuadro de mensaje, negativo") << true << "-5"
+                                                     << "1";
+    }
+
+    void Caja_No_Corrige_Al_Dejar_La_Ventana() {
+        QFETCH(bool, Con_Cuadro);
+        QFETCH(QString, Tecleado);
+        QFETCH(QString, Texto_Tras_Salir);
+        TBanco Banco;
+        Teclear(Banco.Caja, Tecleado);
+        if (Con_Cuadro) {
+            TContestador Contestador;
+            Mostrar_Mensaje(&Banco.Ventana, QStringLiteral("Aviso"));
+            QVERIFY(Contestador.Esperar(1));
+        } else {
+            QWidget Otra;
+            Otra.show();
+            Otra.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&Otra));
+            QVERIFY(!Banco.Caja->hasFocus());
+            QCOMPARE(Banco.Caja->text(), Tecleado);
+        }
+        Banco.Ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Banco.Ventana));
+        QCOMPARE(Banco.Caja->text(), Tecleado);
+        QCOMPARE(Banco.Caja->Valor_Escrito(), Tecleado.toInt());
+
+        Banco.Texto->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(Banco.Caja->text(), Texto_Tras_Salir);
+    }
+
+    // Las flechas parten del entero escrito (1 si no lo es) y dejan el resultado en 1 … 100000.
     void Caja_Flechas_Dentro_Del_Intervalo_data() {
-        QTest::addColumn<int>("Inicial");
+        QTest::addColumn<QString>("Tecleado");
         QTest::addColumn<Qt::Key>("Tecla");
         QTest::addColumn<int>("Final");
-        QTest::newRow("sube") << 20 << Qt::Key_Up << 21;
-        QTest::newRow("baja") << 20 << Qt::Key_Down << 19;
-        QTest::newRow("tope arriba") << 100000 << Qt::Key_Up << 100000;
-        QTest::newRow("tope abajo") << 1 << Qt::Key_Down << 1;
+        QTest::newRow("sube") << "20" << Qt::Key_Up << 21;
+        QTest::newRow("baja") << "20" << Qt::Key_Down << 19;
+        QTest::newRow("tope arriba") << "100000" << Qt::Key_Up << 100000;
+        QTest::newRow("tope abajo") << "1" << Qt::Key_Down << 1;
+        QTest::newRow("cero sube") << "0" << Qt::Key_Up << 1;
+        QTest::newRow("negativo sube") << "-5" << Qt::Key_Up << 1;
+        QTest::newRow("negativo baja") << "-5" << Qt::Key_Down << 1;
+        QTest::newRow("sobre el máximo baja") << "100001" << Qt::Key_Down << 100000;
+        QTest::newRow("muy por encima baja") << "250000" << Qt::Key_Down << 100000;
+        QTest::newRow("vacía sube") << "" << Qt::Key_Up << 2;
+        QTest::newRow("no cabe sube") << "99999999999" << Qt::Key_Up << 2;
+        QTest::newRow("página arriba") << "99995" << Qt::Key_PageUp << 100000;
+        QTest::newRow("página abajo desde cero") << "0" << Qt::Key_PageDown << 1;
     }
 
     void Caja_Flechas_Dentro_Del_Intervalo() {
-        QFETCH(int, Inicial);
+        QFETCH(QString, Tecleado);
         QFETCH(Qt::Key, Tecla);
         QFETCH(int, Final);
         TBanco Banco;
-        QCOMPARE(Banco.Caja->value(), 20);
-        Banco.Caja->setValue(Inicial);
-        Banco.Caja->setFocus();
+        Teclear(Banco.Caja, Tecleado);
         QTest::keyClick(Banco.Caja, Tecla);
         QCOMPARE(Banco.Caja->Valor_Escrito(), Final);
         QCOMPARE(Banco.Caja->text(), QString::number(Final));
@@ -349,6 +422,29 @@ private slots:
         }
     }
 
+    // La fila fija: la línea derecha de cada sección y la de abajo, plateadas como las del cuerpo.
+    void Rejilla_Cabecera_Con_Lineas_Plateadas() {
+        TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Fuente_Pixeles(11));
+        Rejilla.resize(420, 140);
+        Rejilla.Poner_Ancho(1, 40);
+        Rejilla.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Rejilla));
+        QHeaderView& Cabecera = *Rejilla.horizontalHeader();
+        const QImage Pintada = Cabecera.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb Plata = qRgb(192, 192, 192);
+        for (int Seccion = 0; Seccion < Cabecera.count(); ++Seccion) {
+            const int Derecha =
+                Cabecera.sectionViewportPosition(Seccion) + Cabecera.sectionSize(Seccion) - 1;
+            const int Izquierda = Cabecera.sectionViewportPosition(Seccion);
+            for (int Y = 0; Y < Cabecera.height(); ++Y) {
+                QCOMPARE(Pintada.pixel(Derecha, Y), Plata);
+            }
+            for (int X = Izquierda; X <= Derecha; ++X) {
+                QCOMPARE(Pintada.pixel(X, Cabecera.height() - 1), Plata);
+            }
+        }
+    }
+
     void Titulo_De_Ejecutable_data() {
         QTest::addColumn<QString>("Archivo");
         QTest::addColumn<QString>("Titulo");
@@ -426,6 +522,12 @@ private slots:
         QCOMPARE(Error.Formato, Qt::PlainText);
         QCOMPARE(Error.Icono, QMessageBox::Critical);
         QCOMPARE(Error.Botones, 1);
+        // Aceptar sin el icono del estilo; el texto en la letra de las ventanas.
+        for (const TCuadro_Visto& Cuadro : Contestador.Vistos()) {
+            QVERIFY(!Cuadro.Icono_En_Boton);
+            QCOMPARE(Cuadro.Letra_Texto.family(), Fuente_Pixeles(11).family());
+            QCOMPARE(Cuadro.Letra_Texto.pixelSize(), 11);
+        }
     }
 
     // La guardia termina siempre la rutina final antes de mostrar el error, y no deja salir

@@ -59,8 +59,14 @@ private slots:
         QCOMPARE(Consulta.Celda(1, 0), QString());
         QCOMPARE(Consulta.Contador(), QString());
         QVERIFY(Consulta.Forma->isVisible());
+        // La caja de búsqueda no recibe el foco: lo tecleado en la ventana no va a ella.
+        auto* Edit3 = Consulta.Control<QLineEdit>("Edit3");
+        QTRY_COMPARE(QApplication::activeWindow(), Consulta.Forma.get());
+        QVERIFY(!Edit3->hasFocus());
+        QTest::keyClicks(nullptr, QStringLiteral("12"));
+        QCOMPARE(Edit3->text(), QString());
 
-        QTest::keyClicks(Consulta.Control<QLineEdit>("Edit3"), QStringLiteral("500"));
+        QTest::keyClicks(Edit3, QStringLiteral("500"));
         Consulta.Clic("fcButtonGroup2fcShapeBtn4");
         Consulta.Clic("fcShapeBtn5");
         QVERIFY(Contestador.Esperar(3));

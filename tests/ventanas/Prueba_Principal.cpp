@@ -1,5 +1,6 @@
 // La ventana principal usada como la usa una persona: disposición, arranque, clics, pistas,
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
+#include "Aplicacion.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Unidad_Acerca.h"
@@ -69,18 +70,19 @@ private slots:
             QTest::newRow(Nombre) << QString::fromUtf8(Nombre) << QString::fromUtf8(Padre) << Lugar
                                   << QString::fromUtf8(Accesible);
         };
-        Fila("PageControl1", "Forma_Principal", {0, 0, 652, 464}, "Página");
-        Fila("TabSheet3", "PageControl1", {0, 0, 652, 464}, "Consulta");
-        Fila("fcPanel2", "TabSheet3", {0, 0, 652, 41}, "Barra de búsqueda");
+        // La plataforma sin pantalla enmarca con 2 píxeles por lado: el cliente es de 656 × 488.
+        Fila("PageControl1", "Forma_Principal", {0, 0, 656, 488}, "Página");
+        Fila("TabSheet3", "PageControl1", {0, 0, 656, 488}, "Consulta");
+        Fila("fcPanel2", "TabSheet3", {0, 0, 656, 41}, "Barra de búsqueda");
         Fila("Edit3", "fcPanel2", {8, 8, 81, 21}, "Buscar cédula");
         Fila("fcShapeBtn5", "fcPanel2", {96, 8, 57, 25}, "Buscar");
         Fila("StaticText8", "fcPanel2", {160, 8, 161, 21}, ""); // se lee por su texto
         Fila("SpinEdit1", "fcPanel2", {482, 8, 70, 22}, "Incrementos paginación");
         Fila("fcShapeBtn4", "fcPanel2", {568, 8, 65, 25}, "Acerca...");
-        Fila("fcPanel3", "TabSheet3", {0, 41, 652, 423}, "Cuerpo");
-        Fila("fcButtonGroup2", "fcPanel3", {610, 2, 40, 419}, "Movimientos");
-        Fila("fcPanel4", "fcPanel3", {2, 2, 608, 419}, "Marco de la rejilla");
-        Fila("AdvStringGrid1", "fcPanel4", {4, 4, 600, 411}, "Cédulas");
+        Fila("fcPanel3", "TabSheet3", {0, 41, 656, 447}, "Cuerpo");
+        Fila("fcButtonGroup2", "fcPanel3", {614, 2, 40, 443}, "Movimientos");
+        Fila("fcPanel4", "fcPanel3", {2, 2, 612, 443}, "Marco de la rejilla");
+        Fila("AdvStringGrid1", "fcPanel4", {4, 4, 604, 435}, "Cédulas");
         Fila("fcButtonGroup2fcShapeBtn1", "fcButtonGroup2", {0, 0, 40, 57},
              "Ir a la primera cédula de la Base de Datos");
         Fila("fcButtonGroup2fcShapeBtn2", "fcButtonGroup2", {0, 58, 40, 57},
@@ -114,8 +116,10 @@ private slots:
         TForma_Principal& Forma = *Consulta.Forma;
         QCOMPARE(Forma.windowTitle(),
                  QStringLiteral("Vuvudor del referendo consultivo Zozaroz 2003"));
-        QCOMPARE(Forma.size(), QSize(652, 464));
-        QCOMPARE(Forma.geometry().center(), Forma.screen()->availableGeometry().center());
+        // El exterior, con el marco que da la plataforma, es el de la ventana, y está centrado.
+        QCOMPARE(Forma.frameGeometry().size(), QSize(660, 492));
+        QCOMPARE(Forma.size(), QSize(656, 488));
+        QCOMPARE(Forma.frameGeometry().center(), Forma.screen()->availableGeometry().center());
         QCOMPARE(Consulta.Control<TBoton_Forma>("fcShapeBtn5")->text(), QStringLiteral("Buscar"));
         QCOMPARE(Consulta.Control<TBoton_Forma>("fcShapeBtn4")->text(),
                  QStringLiteral("Acerca..."));
@@ -495,6 +499,20 @@ private slots:
         QVERIFY(!Consulta.Forma->isVisible());
         QVERIFY(!Fichas_Abiertas(Consulta.Ruta_Fichas()));
         QCOMPARE(Fin.count(), 0);
+    }
+
+    // El escritorio agrupa las ventanas con la entrada del menú por el nombre de su archivo
+    // .desktop; sin el icono en el tema, las ventanas llevan el del ejecutable.
+    void Entrada_De_Escritorio_E_Icono() {
+        Preparar_Aplicacion(*qApp);
+        const QFileInfo Entrada(QStringLiteral(ARCHIVO_ENTRADA_ESCRITORIO));
+        QVERIFY(Entrada.exists());
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+                 Entrada.fileName());
+        TConsulta Consulta;
+        QVERIFY(Consulta.Abrir());
+        QVERIFY(!Consulta.Forma->windowIcon().pixmap(32, 32).isNull());
+        QVERIFY(!QIcon(QStringLiteral(":/consultacedulas.svg")).pixmap(32, 32).isNull());
     }
 };
 

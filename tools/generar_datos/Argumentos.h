@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
-// La orden: generar_datos [--fichas N] [--lineas M] [--semilla S] CARPETA
+// La orden: generar_datos [--fichas N] [--lineas M] [--semilla S] [--] CARPETA, o bien
+// -h, --help o --version, que no generan nada.
+enum class TPeticion_Generacion { Generar, Ayuda, Version };
+
 struct TOrden_Generacion {
+    TPeticion_Generacion Peticion = TPeticion_Generacion::Generar;
     TParametros_Generacion Parametros;
     std::string Carpeta;
 };
@@ -20,6 +24,10 @@ public:
 inline constexpr const char* Uso_Generar_Datos =
     "uso: generar_datos [--fichas N] [--lineas M] [--semilla S] CARPETA";
 
-// Lanza TError_Argumentos ante una opción desconocida, un valor que no es un número o una
-// carpeta que falta o sobra.
+// Texto de --help, con su salto de línea final.
+std::string Ayuda_Generar_Datos();
+
+// La primera de -h, --help o --version decide. Lanza TError_Argumentos ante una opción
+// desconocida (todo lo que empieza por "-", salvo tras "--"), un valor que no es un número o
+// una carpeta que falta o sobra.
 TOrden_Generacion Interpretar_Argumentos(const std::vector<std::string>& Argumentos);

@@ -6,6 +6,16 @@
 int main(int Cantidad, char** Valores) {
     try {
         const auto Orden = Interpretar_Argumentos({Valores + 1, Valores + Cantidad});
+        switch (Orden.Peticion) {
+        case TPeticion_Generacion::Ayuda:
+            std::cout << Ayuda_Generar_Datos();
+            return 0;
+        case TPeticion_Generacion::Version:
+            std::cout << "generar_datos (ConsultaCedulas) " CONSULTA_VERSION "\n";
+            return 0;
+        case TPeticion_Generacion::Generar:
+            break;
+        }
         Generar_Datos(Orden.Parametros, Orden.Carpeta);
         return 0;
     } catch (const TError_Argumentos& Error) {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# La línea de órdenes del programa real, sin pantalla ninguna: --help y --version contestan y
+# salen con 0, una opción desconocida sale con 2 sin abrir nada, y --buscar escribe la página
+# del ejemplo de cien fichas (Numero = 10 × índice).
+# Uso: Prueba_Linea_Ordenes.sh CONSULTACEDULAS
+set -euo pipefail
+programa=$1
+trabajo=$(mktemp -d)
+trap 'rm -rf "$trabajo"' EXIT
+
+Fallo() {
+    echo "FALLO: $*" >&2
+    exit 1
+}
+
+# Corre el programa sin pantalla; deja la salida, los errores y el estado.
+Correr() {
+    estado=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programa" "$@" \
+        >"$trabajo/salida" 2>"$trabajo/errores" || estado=$?
+}
+
+Correr --help
+((estado == 0)) || Fallo "--help salió con $estado: $(cat "$trabajo/errores")"
+grep -q -- '--buscar NÚMERO' "$trabajo/salida" || Fallo "--help no explica --buscar"
+Correr -h
+((estado == 0)) || Fallo "-h salió con $estado"
+Correr --version
+((estado == 0)) || Fallo "--version salió con $estado"
+[[ $(cat "$trabajo/salida") =~ ^ConsultaCedulas\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+    Fallo "--version dijo: $(cat "$trabajo/salida")"
+
+# Una opción desconocida no se abre como carpeta: ni ventana ni mensaje de datos.
+Correr -x
+((estado == 2)) || Fallo "-x salió con $estado"
+grep -q 'opción desconocida: -x' "$trabajo/errores" || Fallo "-x dijo: $(cat "$trabajo/errores")"
+[[ ! -e -x ]] || Fallo "apareció algo llamado -x"
+
+# El ejemplo: cien fichas con el código 01-02-03 y una tabla en Windows-1252.
+datos=$trabajo/datos
+mkdir "$datos"
+perl -e 'print pack("C4 l<", 1, 2, 3, 0, 10 * $_) for 0 .. 99' >"$datos/Todo.dat"
+printf '010203/Miranda/Sucre/Petare \xc1/\r\n' >"$datos/Ubica.txt"
+esperada() { # página desde la ficha $1
+    for ((ficha = $1; ficha < $1 + 20; ficha++)); do
+        printf '%d\t01-02-03\tMiranda\tSucre\tPetare Á\n' $((10 * ficha))
+    done
+}
+for caso in 500:50 505:50 810:80 990:80 0:1; do
+    numero=${caso%:*}
+    Correr --buscar "$numero" "$datos"
+    ((estado == 0)) || Fallo "--buscar $numero salió con $estado: $(cat "$trabajo/errores")"
+    diff <(esperada "${caso#*:}") "$trabajo/salida" >&2 || Fallo "página de $numero distinta"
+done
+
+Correr --buscar 12a45 "$datos"
+((estado == 1)) && [[ ! -s $trabajo/salida && -s $trabajo/errores ]] ||
+    Fallo "--buscar 12a45: estado $estado, salida '$(cat "$trabajo/salida")'"
+Correr --buscar 2147483648 "$datos"
+((estado == 1)) || Fallo "--buscar 2147483648 salió con $estado"
+grep -qx "'2147483648' is not a valid integer value." "$trabajo/errores" ||
+    Fallo "--buscar 2147483648 dijo: $(cat "$trabajo/errores")"
+Correr --buscar 500 "$trabajo/vacia"
+((estado == 1)) || Fallo "sin Todo.dat salió con $estado"
+grep -qF "El archivo \"$trabajo/vacia/Todo.dat\" no existe" "$trabajo/errores" ||
+    Fallo "sin Todo.dat dijo: $(cat "$trabajo/errores")"
+echo "Línea de órdenes sin pantalla: ayuda, versión, rechazo y búsqueda del ejemplo"
