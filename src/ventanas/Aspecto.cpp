@@ -4,11 +4,15 @@
 #include <QScreen>
 #include <QWidget>
 
-QFont Fuente_Pixeles(int Pixeles, bool Negrita) {
-    QFont Fuente(QStringLiteral("Liberation Sans"));
-    Fuente.setPixelSize(Pixeles);
-    Fuente.setBold(Negrita);
-    return Fuente;
+int Pixeles_De_Puntos(int Puntos) {
+    return qRound(Puntos * 96 / 72.0);
+}
+
+QFont Fuente_Pixeles(const QString& Familia, int Pixeles, bool Negrita) {
+    QFont Letra(Familia);
+    Letra.setPixelSize(Pixeles);
+    Letra.setBold(Negrita);
+    return Letra;
 }
 
 void Centrar_En_Pantalla(QWidget& Ventana) {

@@ -3,6 +3,7 @@
 #include "Aspecto.h"
 #include "Ejecutable.h"
 #include "Guardia.h"
+#include "Letras_Sistema.h"
 #include "Texto_Error.h"
 
 #include <QAbstractButton>
@@ -21,7 +22,7 @@ public:
     TCuadro_Centrado(QWidget* Padre, Icon Icono, const QString& Texto)
         : QMessageBox(Icono, Titulo_Aplicacion(), Texto, Ok, Padre) {
         setTextFormat(Qt::PlainText);
-        setFont(Fuente_Pixeles(11));
+        setFont(Fuente_Ventanas(8));
         button(Ok)->setIcon(QIcon());
     }
 
