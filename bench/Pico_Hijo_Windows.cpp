@@ -6,8 +6,9 @@
 #include <system_error>
 
 #define WIN32_LEAN_AND_MEAN
-#include <psapi.h>
 #include <windows.h>
+// psapi.h necesita antes los tipos de windows.h.
+#include <psapi.h>
 
 namespace {
 

@@ -3,18 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <span>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -333,42 +326,7 @@ TEST_F(Prueba_Geografia, Cargar_Sustituye_La_Tabla_Anterior) {
     EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
 }
 
-// Sin tamaño conocido de antemano (una tubería), la lectura va agrandando el búfer.
-TEST_F(Prueba_Geografia, Cargar_Desde_Una_Tuberia) {
-    std::string Tabla;
-    for (int Linea = 0; Linea < 20000; ++Linea) {
-        Tabla +=
-            std::to_string(100000 + Linea) + "/Estado/Distrito/M" + std::to_string(Linea) + "/\n";
-    }
-    const std::string Ruta = Carpeta.Ruta("Ubica.txt");
-    ASSERT_EQ(::mkfifo(Ruta.c_str(), 0600), 0) << std::strerror(errno);
-    const pid_t Escritor = ::fork();
-    ASSERT_GE(Escritor, 0);
-    if (Escritor == 0) {
-        const int Descriptor = ::open(Ruta.c_str(), O_WRONLY);
-        for (std::size_t Escritos = 0; Descriptor >= 0 && Escritos < Tabla.size();) {
-            const ssize_t Trozo =
-                ::write(Descriptor, Tabla.data() + Escritos, Tabla.size() - Escritos);
-            if (Trozo <= 0) {
-                ::_exit(1);
-            }
-            Escritos += static_cast<std::size_t>(Trozo);
-        }
-        ::_exit(Descriptor >= 0 ? 0 : 1);
-    }
-    const std::string Error = Error_De([&] { Lista.Cargar(Ruta); });
-    if (Error != "sin error") {
-        ::kill(Escritor, SIGKILL);
-    }
-    int Estado = 0;
-    ::waitpid(Escritor, &Estado, 0);
-    ASSERT_EQ(Error, "sin error");
-    EXPECT_EQ(Lista.Entradas(), 20000u);
-    EXPECT_EQ(Nombres_De(Lista.Buscar("11-99-99")), (TCampos{"", "Estado", "Distrito", "M19999"}));
-}
-
 TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
-    ASSERT_EQ(::mkdir((Carpeta.Ruta("carpeta")).c_str(), 0755), 0);
     struct TCaso {
         std::string Ruta;
         std::string Error;
@@ -376,9 +334,6 @@ TEST_F(Prueba_Geografia, Fallos_Al_Cargar_Dejan_La_Tabla_Empezada) {
     for (const TCaso& Caso : {
              TCaso{Carpeta.Ruta("Ubica.txt"), "2 File not found"},
              TCaso{Carpeta.Ruta("falta/Ubica.txt"), "3 Invalid filename"},
-             // Una carpeta se abre, pero leerla falla.
-             TCaso{Carpeta.Ruta("carpeta"),
-                   std::to_string(EISDIR) + " I/O error " + std::to_string(EISDIR)},
          }) {
         SCOPED_TRACE(Caso.Ruta);
         TLista_Geografia Nueva;

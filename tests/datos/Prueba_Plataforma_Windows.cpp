@@ -1,9 +1,12 @@
 // La capa de plataforma Win32: lo que en POSIX prueban los renombres, los borrados, chmod y
 // RLIMIT_NOFILE, aquí con las llamadas de Windows.
+#include "Archivo_Fichas.h"
 #include "Carpeta_Temporal.h"
 #include "Error_Entrada_Salida.h"
+#include "Geografia.h"
 #include "Plataforma.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,13 +129,65 @@ TEST(Prueba_Plataforma_Windows, Errores_Con_Los_Numeros_De_Windows) {
         std::string Ruta;
         std::string Error;
     };
-    for (const TCaso& Caso : {TCaso{Carpeta.Ruta("falta.dat"), "2 File not found"},
-                              TCaso{Carpeta.Ruta("no/falta.dat"), "3 Invalid filename"},
-                              TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
-                              TCaso{Carpeta.Ruta("a<b.dat"), "123 I/O error 123"},
-                              TCaso{Bloqueado, "5 File access denied"}}) {
+    for (const TCaso& Caso :
+         {TCaso{Carpeta.Ruta("falta.dat"), "2 File not found"},
+          TCaso{Carpeta.Ruta("no/falta.dat"), "3 Invalid filename"},
+          TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
+          TCaso{Carpeta.Ruta("a<b.dat"), "123 I/O error 123"},
+          // Un dispositivo no es un archivo de datos.
+          TCaso{"NUL", "2 File not found"}, TCaso{Bloqueado, "5 File access denied"}}) {
         EXPECT_EQ(Abrir_Error(Caso.Ruta), Caso.Error) << Caso.Ruta;
     }
+}
+
+// Nadie más tiene el archivo abierto si se puede abrir sin compartirlo.
+bool Abierto_Por_Otro(const std::string& Ruta) {
+    const TOtro_Programa Exclusivo(Ruta, GENERIC_READ, 0);
+    return Exclusivo.Manejador == INVALID_HANDLE_VALUE;
+}
+
+TEST(Prueba_Plataforma_Windows, Cerrar_Y_Destruir_Sueltan_El_Archivo) {
+    TCarpeta_Temporal Carpeta;
+    const std::string Ruta = Carpeta.Escribir("Todo.dat", Ocho_Bytes);
+    TArchivo_Fichas Archivo;
+    Archivo.Abrir(Ruta);
+    // Abrir de nuevo cierra antes el anterior.
+    Archivo.Abrir(Ruta);
+    EXPECT_TRUE(Abierto_Por_Otro(Ruta));
+    Archivo.Cerrar();
+    EXPECT_FALSE(Abierto_Por_Otro(Ruta));
+    {
+        TArchivo_Fichas Temporal;
+        Temporal.Abrir(Ruta);
+        EXPECT_TRUE(Abierto_Por_Otro(Ruta));
+    }
+    EXPECT_FALSE(Abierto_Por_Otro(Ruta));
+}
+
+// Más de 4 GiB: el tamaño va en 64 bits aunque off_t de mingw sea de 32.
+TEST(Prueba_Plataforma_Windows, Rechaza_Mas_De_Int32_Max_Fichas_Sin_Quedar_Abierto) {
+    TCarpeta_Temporal Carpeta;
+    const std::string Ruta = Carpeta.Escribir("Todo.dat", "");
+    std::error_code Error;
+    fs::resize_file(Ruta_Sistema(Ruta), (std::uintmax_t{1} << 34) + Bytes_Ficha, Error);
+    if (Error) {
+        GTEST_SKIP() << "no cabe un archivo de 16 GiB: " << Error.message();
+    }
+    TArchivo_Fichas Archivo;
+    EXPECT_EQ(Error_Al([&] { Archivo.Abrir(Ruta); }),
+              std::to_string(EFBIG) + " File too large: more than 2147483647 records");
+    EXPECT_FALSE(Archivo.Abierto());
+    EXPECT_FALSE(Abierto_Por_Otro(Ruta));
+}
+
+// Una carpeta no se abre como archivo: la tabla queda cargada y vacía.
+TEST(Prueba_Plataforma_Windows, Ubica_Txt_Que_Es_Una_Carpeta) {
+    TCarpeta_Temporal Carpeta;
+    fs::create_directory(Ruta_Sistema(Carpeta.Ruta("Ubica.txt")));
+    TLista_Geografia Lista;
+    EXPECT_EQ(Error_Al([&] { Lista.Cargar(Carpeta.Ruta("Ubica.txt")); }), "5 File access denied");
+    EXPECT_TRUE(Lista.Cargada());
+    EXPECT_EQ(Lista.Entradas(), 0u);
 }
 
 // Windows no pone un límite pequeño de manejadores por proceso; Wine sí, el de descriptores

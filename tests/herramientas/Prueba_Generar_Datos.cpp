@@ -57,7 +57,12 @@ protected:
     void SetUp() override {
         const auto& Caso = GetParam();
         if (Caso.Enlace_Roto) {
-            std::filesystem::create_symlink(Ruta("destino"), Ruta(Caso.Existente));
+            // Windows solo deja crear enlaces simbólicos con un privilegio (y Wine, nunca).
+            std::error_code Error;
+            std::filesystem::create_symlink(Ruta("destino"), Ruta(Caso.Existente), Error);
+            if (Error) {
+                GTEST_SKIP() << "no se pueden crear enlaces simbólicos: " << Error.message();
+            }
         } else {
             Escribir_Archivo(Ruta(Caso.Existente), Bytes_Previos);
         }

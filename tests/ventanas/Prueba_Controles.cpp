@@ -566,7 +566,7 @@ private slots:
         for (const TCuadro_Visto& Cuadro : Contestador.Vistos()) {
             QVERIFY(!Cuadro.Icono_En_Boton);
             QCOMPARE(Cuadro.Letra_Texto.family(), Fuente_Ventanas(8).family());
-            QCOMPARE(Cuadro.Letra_Texto.pixelSize(), 11);
+            QCOMPARE(Cuadro.Letra_Texto.pixelSize(), Fuente_Ventanas(8).pixelSize());
         }
     }
 

@@ -1,6 +1,7 @@
 // La ventana principal usada como la usa una persona: disposición, arranque, clics, pistas,
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
 #include "Aplicacion.h"
+#include "Archivo_Abierto.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Letras_Sistema.h"
@@ -44,18 +45,6 @@ public:
 
     QString Ruta_Fichas() const { return Ruta_De(QStringLiteral("Todo.dat")); }
 };
-
-bool Fichas_Abiertas(const QString& Ruta) {
-    const QString Canonica = QFileInfo(Ruta).canonicalFilePath();
-    const QDir Descriptores(QStringLiteral("/proc/self/fd"));
-    for (const QString& Descriptor :
-         Descriptores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFile::symLinkTarget(Descriptores.filePath(Descriptor)) == Canonica) {
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -203,8 +192,9 @@ private slots:
         const QImage Imagen = Rejilla->viewport()->grab().toImage();
         QCOMPARE(Imagen.pixel(75, 40), qRgb(192, 192, 192));
         QCOMPARE(Imagen.pixel(300, 17), qRgb(192, 192, 192));
-        QVERIFY(Hay_Color(Imagen.copy(0, 0, 75, 17), qRgb(0, 0, 255)));
-        QVERIFY(!Hay_Color(Imagen.copy(76, 0, 75, 17), qRgb(0, 0, 255)));
+        // Con el suavizado de las letras, el azul puro puede no llegar a ningún punto.
+        QVERIFY(Hay_Color(Imagen.copy(0, 0, 75, 17), qRgb(0, 0, 255), 32));
+        QVERIFY(!Hay_Color(Imagen.copy(76, 0, 75, 17), qRgb(0, 0, 255), 32));
         // El contador pinta amarillo sobre granate.
         const QImage Contador = Consulta.Control<QLabel>("StaticText8")->grab().toImage();
         QCOMPARE(Contador.pixel(3, 3), qRgb(128, 0, 0));
@@ -435,6 +425,9 @@ private slots:
 
     // Sin Todo.dat: el mensaje (texto plano, aunque la carpeta parezca HTML) y el fin pedido.
     void Falta_Todo_Dat() {
+        if (!Nombre_Admitido(QStringLiteral("<b>x</b>"))) {
+            QSKIP("el sistema de archivos no admite < ni > en los nombres");
+        }
         TConsulta Consulta(true, QStringLiteral("/<b>x</b>"));
         QVERIFY(QFile::remove(Consulta.Ruta_Fichas()));
         TContestador Contestador;
@@ -497,14 +490,14 @@ private slots:
         TConsulta Consulta;
         QVERIFY(Consulta.Arrancar());
         QSignalSpy Fin(Consulta.Forma.get(), &TForma_Principal::Terminacion_Pedida);
-        QVERIFY(Fichas_Abiertas(Consulta.Ruta_Fichas()));
+        QVERIFY(Archivo_Abierto(Consulta.Ruta_Fichas()));
         if (Con_Boton) {
             Consulta.Clic("fcButtonGroup2fcShapeBtn7");
         } else {
             QVERIFY(Consulta.Forma->close());
         }
         QVERIFY(!Consulta.Forma->isVisible());
-        QVERIFY(!Fichas_Abiertas(Consulta.Ruta_Fichas()));
+        QVERIFY(!Archivo_Abierto(Consulta.Ruta_Fichas()));
         QCOMPARE(Fin.count(), 0);
     }
 
