@@ -3,20 +3,10 @@
 #include "Ficha.h"
 
 #include <array>
-#include <cerrno>
-#include <fcntl.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
 constexpr int Fichas_Pagina = 20;
-
-void Leer(int Descriptor, unsigned char* Destino, std::size_t Bytes, std::int64_t Desde) {
-    if (::pread(Descriptor, Destino, Bytes, Desde) != static_cast<ssize_t>(Bytes)) {
-        throw std::system_error(errno, std::generic_category(), "pread Todo.dat");
-    }
-}
 
 // La clave de Ubica.txt de un código ("010203"), escrita en Destino; devuelve su longitud.
 std::size_t Escribir_Clave(const TFicha& Ficha, char* Destino) {
@@ -34,23 +24,15 @@ std::size_t Escribir_Clave(const TFicha& Ficha, char* Destino) {
 } // namespace
 
 TLecturas_Directas::TLecturas_Directas(const std::string& Carpeta)
-    : Descriptor(::open((Carpeta + "/Todo.dat").c_str(), O_RDONLY | O_CLOEXEC)),
-      Lineas(Cargar_Ingenuo(Carpeta + "/Ubica.txt")) {
-    if (Descriptor < 0) {
-        throw std::system_error(errno, std::generic_category(), "open " + Carpeta);
-    }
+    : Fichas(Carpeta + "/Todo.dat"), Lineas(Cargar_Ingenuo(Carpeta + "/Ubica.txt")) {
     for (const auto& Linea : Lineas) {
         Por_Clave[Linea.Codigo] = &Linea;
     }
 }
 
-TLecturas_Directas::~TLecturas_Directas() {
-    ::close(Descriptor);
-}
-
 int TLecturas_Directas::Pagina_Suelo(std::int32_t Posicion) {
     std::array<unsigned char, Fichas_Pagina * Bytes_Ficha> Pagina;
-    Leer(Descriptor, Pagina.data(), Pagina.size(), std::int64_t{Posicion} * Bytes_Ficha);
+    Fichas.Leer(Pagina.data(), Pagina.size(), std::int64_t{Posicion} * Bytes_Ficha);
     int Encontradas = 0;
     for (int Fila = 0; Fila < Fichas_Pagina; ++Fila) {
         const auto Ficha = Decodificar_Ficha(Pagina.data() + Fila * Bytes_Ficha);
@@ -65,7 +47,7 @@ std::int64_t TLecturas_Directas::Veinte_Lecturas(std::int32_t Posicion) {
     std::int64_t Suma = 0;
     for (int Fila = 0; Fila < Fichas_Pagina; ++Fila) {
         std::array<unsigned char, Bytes_Ficha> Bytes;
-        Leer(Descriptor, Bytes.data(), Bytes.size(), (std::int64_t{Posicion} + Fila) * Bytes_Ficha);
+        Fichas.Leer(Bytes.data(), Bytes.size(), (std::int64_t{Posicion} + Fila) * Bytes_Ficha);
         Suma += Decodificar_Ficha(Bytes.data()).Numero;
     }
     return Suma;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Archivo_Directo.h"
 #include "Cargador_Ingenuo.h"
 
 #include <cstdint>
@@ -15,13 +16,11 @@
 class TLecturas_Directas {
 public:
     explicit TLecturas_Directas(const std::string& Carpeta);
-    ~TLecturas_Directas();
-    TLecturas_Directas(const TLecturas_Directas&) = delete;
-    TLecturas_Directas& operator=(const TLecturas_Directas&) = delete;
 
-    // Una pread de la página y la ubicación de cada ficha; devuelve cuántas se encontraron.
+    // Una lectura posicionada de la página y la ubicación de cada ficha; devuelve cuántas se
+    // encontraron.
     int Pagina_Suelo(std::int32_t Posicion);
-    // Veinte pread de una ficha cada una; devuelve la suma de los números leídos.
+    // Veinte lecturas posicionadas de una ficha cada una; devuelve la suma de los números leídos.
     std::int64_t Veinte_Lecturas(std::int32_t Posicion);
 
 private:
@@ -33,7 +32,7 @@ private:
         }
     };
 
-    int Descriptor;
+    TArchivo_Directo Fichas;
     std::vector<TLinea_Ingenua> Lineas;
     std::unordered_map<std::string, const TLinea_Ingenua*, THash_Texto, std::equal_to<>> Por_Clave;
 };

@@ -43,7 +43,7 @@ int main(int Argumentos, char** Valores) {
             return 1;
         }
         for (const auto& Entrada : Entradas_De(Valores[Indice])) {
-            std::printf("%s\n", Entrada.filename().c_str());
+            std::printf("%s\n", Entrada.filename().string().c_str());
             std::fflush(stdout);
             const auto Datos = Leer(Entrada);
             LLVMFuzzerTestOneInput(Datos.data(), Datos.size());

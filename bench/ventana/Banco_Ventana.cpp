@@ -13,6 +13,7 @@
 #include "Navegacion.h"
 #include "Unidad_Principal.h"
 #include "Ventana_Nula.h"
+#include "Vigia_Pintado.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,41 +32,6 @@
 namespace {
 
 using TReloj = std::chrono::steady_clock;
-
-// Anota cuándo se pinta la zona de una vista que ya muestra datos.
-class TVigia_Pintado final : public QObject {
-public:
-    explicit TVigia_Pintado(QAbstractItemView& Vista) : Vista(Vista) {
-        Vista.viewport()->installEventFilter(this);
-    }
-
-    void Olvidar() { Pintado = false; }
-    // Procesa eventos hasta que la vista se haya pintado.
-    void Esperar() const {
-        while (!Pintado) {
-            QCoreApplication::processEvents();
-        }
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* Evento) override {
-        if (Evento->type() == QEvent::Paint && Con_Datos()) {
-            Pintado = true;
-        }
-        return false;
-    }
-
-private:
-    // La ventana mínima no tiene datos: cuenta su primer pintado.
-    bool Con_Datos() const {
-        const QAbstractItemModel* Modelo = Vista.model();
-        return qobject_cast<const QTableWidget*>(&Vista) != nullptr ||
-               !Modelo->index(0, 0).data().toString().isEmpty();
-    }
-
-    QAbstractItemView& Vista;
-    bool Pintado = false;
-};
 
 double Milisegundos(TReloj::duration Duracion) {
     return std::chrono::duration<double, std::milli>(Duracion).count();

@@ -35,11 +35,15 @@ QColor Color_Legible(const QColor& Preferido, const QColor& Otro) {
     return Contraste(Negro, Otro) >= Contraste(Blanco, Otro) ? Negro : Blanco;
 }
 
-QFont Fuente_Pixeles(int Pixeles, bool Negrita) {
-    QFont Fuente(QStringLiteral("Liberation Sans"));
-    Fuente.setPixelSize(Pixeles);
-    Fuente.setBold(Negrita);
-    return Fuente;
+int Pixeles_De_Puntos(int Puntos) {
+    return qRound(Puntos * 96 / 72.0);
+}
+
+QFont Fuente_Pixeles(const QString& Familia, int Pixeles, bool Negrita) {
+    QFont Letra(Familia);
+    Letra.setPixelSize(Pixeles);
+    Letra.setBold(Negrita);
+    return Letra;
 }
 
 void Centrar_En_Pantalla(QWidget& Ventana) {

@@ -7,8 +7,12 @@ class QWidget;
 
 // Lo que las dos ventanas comparten de su aspecto.
 
-// Liberation Sans de Pixeles píxeles de alto, en negrita si se pide: la letra de las ventanas.
-QFont Fuente_Pixeles(int Pixeles, bool Negrita = false);
+// Los píxeles de cuerpo de una letra de Puntos puntos a 96 ppp.
+int Pixeles_De_Puntos(int Puntos);
+
+// La letra de la Familia, de Pixeles píxeles de alto, en negrita si se pide. Las de las
+// ventanas, en Letras_Sistema.h.
+QFont Fuente_Pixeles(const QString& Familia, int Pixeles, bool Negrita);
 
 // Color de un botón con el ratón encima, y el granate del contador y de los enlaces.
 inline const QColor Color_Encima(56, 176, 222);

@@ -1,12 +1,11 @@
 #include "Boton_Forma.h"
 
 #include "Aspecto.h"
+#include "Dibujo.h"
 #include "Guardia.h"
 
 #include <QEvent>
 #include <QPainter>
-#include <QPixmapCache>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace {
@@ -39,25 +38,6 @@ void Pintar_Tramo(QPainter& Pintor, QPoint Desde, QPoint Hasta, const QColor& Co
     Pintor.fillRect(Tramo, Color);
 }
 
-// Cada glifo se dibuja una vez por escala y proceso; después sale de la caché de Qt.
-QPixmap Dibujar_Svg(const QString& Recurso, qreal Escala) {
-    const QString Clave = QStringLiteral("glifo:%1@%2").arg(Recurso).arg(Escala);
-    QPixmap Imagen;
-    if (QPixmapCache::find(Clave, &Imagen)) {
-        return Imagen;
-    }
-    QSvgRenderer Dibujo(Recurso);
-    Imagen = QPixmap(QSize(TBoton_Forma::Lado_Glifo, TBoton_Forma::Lado_Glifo) * Escala);
-    Imagen.setDevicePixelRatio(Escala);
-    Imagen.fill(Qt::transparent);
-    {
-        QPainter Pintor(&Imagen);
-        Dibujo.render(&Pintor, QRectF(0, 0, TBoton_Forma::Lado_Glifo, TBoton_Forma::Lado_Glifo));
-    }
-    QPixmapCache::insert(Clave, Imagen);
-    return Imagen;
-}
-
 } // namespace
 
 TBoton_Forma::TBoton_Forma(QWidget* Padre, const QString& Nombre)
@@ -73,7 +53,7 @@ void TBoton_Forma::Poner_Titulo(const QString& Titulo) {
 }
 
 void TBoton_Forma::Poner_Glifo(const QString& Recurso, TLugar_Glifo Lugar) {
-    Glifo = Dibujar_Svg(Recurso, devicePixelRatio());
+    Glifo = Cargar_Dibujo(Recurso, devicePixelRatio());
     Lugar_Glifo = Lugar;
     update();
 }

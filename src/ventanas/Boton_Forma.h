@@ -20,7 +20,7 @@ public:
     void Poner_Titulo(const QString& Titulo);
     enum class TLugar_Glifo { Encima, Derecha };
 
-    // Glifo desde un SVG de los recursos; se dibuja a 32 × 32, encima del título o a su derecha.
+    // Glifo de los recursos (Cargar_Dibujo), de 32 × 32, encima del título o a su derecha.
     void Poner_Glifo(const QString& Recurso, TLugar_Glifo Lugar = TLugar_Glifo::Encima);
 
     // Color de la cara. El del botón del tema sigue al tema cuando este cambia.

@@ -3,6 +3,7 @@
 #include "Aspecto.h"
 #include "Ejecutable.h"
 #include "Guardia.h"
+#include "Letras_Sistema.h"
 #include "Texto_Error.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ QString Partible(const QString& Texto, const QWidget* Padre) {
     if (Pantalla == nullptr) {
         return Texto;
     }
-    const QFontMetrics Medidas(Fuente_Pixeles(11));
+    const QFontMetrics Medidas(Fuente_Ventanas(8));
     const int Ancho_Maximo = Pantalla->availableGeometry().width() * 3 / 4;
     QString Resultado;
     qsizetype Inicio = 0;
@@ -106,7 +107,7 @@ public:
     TCuadro_Centrado(QWidget* Padre, Icon Icono, const QString& Texto)
         : QMessageBox(Icono, Titulo_Aplicacion(), Partible(Texto, Padre), Ok, Padre) {
         setTextFormat(Qt::PlainText);
-        setFont(Fuente_Pixeles(11));
+        setFont(Fuente_Ventanas(8));
         button(Ok)->setIcon(QIcon());
         auto* Etiqueta = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (const QScreen* Pantalla = Pantalla_De(Padre); Pantalla != nullptr && Etiqueta) {

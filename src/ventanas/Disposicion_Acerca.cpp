@@ -3,7 +3,9 @@
 // tamaño de la ventana; los datos de contacto en lugares fijos.
 #include "Aspecto.h"
 #include "Boton_Forma.h"
+#include "Dibujo.h"
 #include "Etiqueta_Enlace.h"
+#include "Letras_Sistema.h"
 #include "Panel.h"
 #include "Texto_Estatico.h"
 #include "Textos_Acerca.h"
@@ -11,9 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,7 +24,6 @@ constexpr int Borde_Imagen = 30;
 constexpr int Alto_Espaciador = 9;
 constexpr int Alto_Grupo = 57;
 constexpr int Ancho_Boton = 179;
-constexpr QSize Tamano_Imagen(117, 126);
 
 constexpr int Borde_Columna_Textos = 5;
 constexpr int Alto_Marco_Memo = 123;
@@ -37,16 +36,6 @@ constexpr int Alto_Campo = 17;
 constexpr int Separacion_Rotulo = 2;
 
 const QColor Celeste(166, 202, 240);
-
-QPixmap Dibujar_Imagen(const QString& Recurso, qreal Escala) {
-    QSvgRenderer Dibujo(Recurso);
-    QPixmap Imagen(Tamano_Imagen * Escala);
-    Imagen.setDevicePixelRatio(Escala);
-    Imagen.fill(Qt::transparent);
-    QPainter Pintor(&Imagen);
-    Dibujo.render(&Pintor, QRectF(QPointF(0, 0), Tamano_Imagen));
-    return Imagen;
-}
 
 QFrame* Bisel(QWidget* Padre, const QString& Nombre) {
     auto* Marco = new QFrame(Padre);
@@ -66,7 +55,7 @@ QVBoxLayout* Columna_De(QWidget* Panel, int Borde) {
 } // namespace
 
 void TForma_Acerca::Crear_Controles() {
-    setFont(Fuente_Pixeles(11));
+    setFont(Fuente_Ventanas(8));
     auto* Ventana = new QHBoxLayout(this);
     Ventana->setContentsMargins(0, 0, 0, 0);
     Ventana->setSpacing(0);
@@ -94,8 +83,7 @@ void TForma_Acerca::Crear_Columna_Imagen() {
     Image1->setAccessibleName(QStringLiteral("Una cédula bajo una lupa"));
     Image1->setTextFormat(Qt::PlainText);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(
-        Dibujar_Imagen(QStringLiteral(":/imagenes/cedula_lupa.svg"), devicePixelRatio()));
+    Image1->setPixmap(Cargar_Dibujo(QStringLiteral(":/imagenes/cedula_lupa"), devicePixelRatio()));
     Columna_De(fcPanel2, Borde_Imagen)->addWidget(Image1);
 
     Bevel2 = Bisel(Panel_Acerca_Izq, QStringLiteral("Bevel2"));
@@ -107,7 +95,7 @@ void TForma_Acerca::Crear_Columna_Imagen() {
     Boton_Flecha = new TBoton_Forma(fcButtonGroup1, QStringLiteral("Boton_Flecha"));
     Boton_Flecha->Poner_Titulo(QStringLiteral("Cerrar"));
     Boton_Flecha->setAccessibleName(QStringLiteral("Cerrar"));
-    Boton_Flecha->Poner_Glifo(QStringLiteral(":/glifos/flecha_derecha.svg"),
+    Boton_Flecha->Poner_Glifo(QStringLiteral(":/glifos/flecha_derecha"),
                               TBoton_Forma::TLugar_Glifo::Derecha);
     Boton_Flecha->setGeometry(0, 0, Ancho_Boton, Alto_Grupo);
 
@@ -156,7 +144,7 @@ void TForma_Acerca::Crear_Datos() {
     Muestra5 = Campo(QStringLiteral("Muestra5"), QStringLiteral("Dirección"), 124);
     Muestra6 = Campo(QStringLiteral("Muestra6"), QStringLiteral("Dirección, segunda línea"), 144);
     for (TTexto_Estatico* Muestra : {Muestra1, Muestra2, Muestra4, Muestra5, Muestra6}) {
-        Muestra->setFont(Fuente_Pixeles(11, true));
+        Muestra->setFont(Fuente_Ventanas(8, true));
     }
     const char* const Rotulos[] = {
         "Versión:", "Autor:", "Código:", "E-Mail:", "Web:", "Teléfonos:", "Dirección:"};
@@ -184,7 +172,7 @@ QLabel* TForma_Acerca::Rotulo(const QString& Texto, int Arriba) {
     auto* Etiqueta = new QLabel(Panel_Datos_Mios);
     Etiqueta->setTextFormat(Qt::PlainText);
     Etiqueta->setText(Texto);
-    Etiqueta->setFont(Fuente_Pixeles(11, true));
+    Etiqueta->setFont(Fuente_Ventanas(8, true));
     Etiqueta->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Etiqueta->adjustSize();
     Etiqueta->move(Izquierda_Campo - Separacion_Rotulo - Etiqueta->width(), Arriba);
@@ -208,7 +196,7 @@ TEtiqueta_Enlace* TForma_Acerca::Enlace(TPanel*& Marco, const QString& Nombre_Ma
     Marco->setGeometry(Izquierda_Campo, Arriba, Ancho_Campo, Alto_Campo);
     auto* Etiqueta = new TEtiqueta_Enlace(Marco, Nombre);
     Etiqueta->setAccessibleName(Accesible);
-    Etiqueta->setFont(Fuente_Pixeles(11, true));
+    Etiqueta->setFont(Fuente_Ventanas(8, true));
     Etiqueta->Poner_Colores(Granate, Qt::white);
     Etiqueta->setGeometry(Marco->contentsRect());
     return Etiqueta;

@@ -5,6 +5,7 @@
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
 #include "Grupo_Botones.h"
+#include "Letras_Sistema.h"
 #include "Panel.h"
 #include "Pegado_Busqueda.h"
 #include "Rejilla.h"
@@ -35,7 +36,7 @@ void TForma_Principal::Crear_Controles() {
     // La pantalla de la ventana se fija una vez, la misma que Qt le buscaría: si no, cada
     // control nuevo, al resolver su letra, la vuelve a buscar por la posición de la ventana.
     setScreen(screen());
-    setFont(Fuente_Pixeles(11));
+    setFont(Fuente_Ventanas(8));
     Cesion_Atajos = new TCesion_Atajos(this);
 
     auto* Ventana = new QVBoxLayout(this);
@@ -89,7 +90,7 @@ void TForma_Principal::Crear_Barra(QWidget* Pagina) {
     StaticText8->setGeometry(160, 8, 161, 21);
     StaticText8->setAlignment(Qt::AlignCenter);
     StaticText8->Poner_Colores(Granate, Amarillo);
-    StaticText8->setFont(Fuente_Pixeles(13, true));
+    StaticText8->setFont(Fuente_Ventanas(10, true));
 
     Label9 = new QLabel(fcPanel2);
     Label9->setObjectName(QStringLiteral("Label9"));
@@ -130,7 +131,7 @@ void TForma_Principal::Crear_Cuerpo(QWidget* Pagina) {
     fcPanel4->setAccessibleName(QStringLiteral("Marco de la rejilla"));
     auto* Marco = new QVBoxLayout(fcPanel4);
     Marco->setContentsMargins(Borde_Rejilla, Borde_Rejilla, Borde_Rejilla, Borde_Rejilla);
-    AdvStringGrid1 = new TRejilla(fcPanel4, QStringLiteral("AdvStringGrid1"), Fuente_Pixeles(11));
+    AdvStringGrid1 = new TRejilla(fcPanel4, QStringLiteral("AdvStringGrid1"), Fuente_Rejilla(8));
     AdvStringGrid1->setAccessibleName(QStringLiteral("Cédulas"));
     Marco->addWidget(AdvStringGrid1);
 
@@ -188,10 +189,10 @@ void TForma_Principal::Crear_Columna(QWidget* Cuerpo) {
     };
     int Numero = 1;
     for (const TBoton& Datos : Botones) {
-        TBoton_Forma* Boton = fcButtonGroup2->Agregar(
-            QStringLiteral("fcButtonGroup2fcShapeBtn%1").arg(Numero++),
-            QStringLiteral(":/glifos/%1.svg").arg(QLatin1String(Datos.Glifo)),
-            QString::fromUtf8(Datos.Pista), Datos.Alto);
+        TBoton_Forma* Boton =
+            fcButtonGroup2->Agregar(QStringLiteral("fcButtonGroup2fcShapeBtn%1").arg(Numero++),
+                                    QStringLiteral(":/glifos/%1").arg(QLatin1String(Datos.Glifo)),
+                                    QString::fromUtf8(Datos.Pista), Datos.Alto);
         connect(Boton, &QAbstractButton::clicked, this, Datos.Manejador);
         Conectar_Raton(Boton);
         Agregar_Atajo(Boton, Datos.Atajo, Datos.Manejador);

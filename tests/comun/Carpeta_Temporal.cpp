@@ -1,51 +1,69 @@
 #include "Carpeta_Temporal.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <system_error>
-#include <unistd.h>
 
-namespace {
+namespace fs = std::filesystem;
 
-[[noreturn]] void Lanzar_Error_Sistema(const std::string& Que) {
-    throw std::system_error(errno, std::generic_category(), Que);
+fs::path Ruta_Sistema(const std::string& Ruta) {
+    return fs::path(std::u8string(Ruta.begin(), Ruta.end()));
 }
 
-} // namespace
+std::string Texto_Ruta(const fs::path& Ruta) {
+    const std::u8string Texto = Ruta.u8string();
+    return std::string(Texto.begin(), Texto.end());
+}
 
 TCarpeta_Temporal::TCarpeta_Temporal() {
-    std::string Plantilla = (std::filesystem::temp_directory_path() / "consulta-XXXXXX").string();
-    if (::mkdtemp(Plantilla.data()) == nullptr) {
-        Lanzar_Error_Sistema("no se pudo crear la carpeta temporal " + Plantilla);
+    // Un nombre al azar que no exista aún: create_directory no reutiliza una carpeta que ya está.
+    std::random_device Semilla;
+    std::mt19937_64 Azar(Semilla());
+    const fs::path Base = fs::temp_directory_path();
+    for (int Intento = 0; Intento < 100; ++Intento) {
+        const fs::path Candidata = Base / ("consulta-" + std::to_string(Azar() % 1000000000));
+        std::error_code Error;
+        if (fs::create_directory(Candidata, Error)) {
+            Carpeta = Texto_Ruta(Candidata);
+            return;
+        }
+        if (Error) {
+            throw std::system_error(Error, "no se pudo crear la carpeta temporal " +
+                                               Texto_Ruta(Candidata));
+        }
     }
-    Carpeta = Plantilla;
+    throw std::system_error(std::make_error_code(std::errc::file_exists),
+                            "no se pudo crear una carpeta temporal nueva en " + Texto_Ruta(Base));
 }
 
 TCarpeta_Temporal::~TCarpeta_Temporal() {
     std::error_code Ignorado;
-    std::filesystem::remove_all(Carpeta, Ignorado);
+    fs::remove_all(Ruta_Sistema(Carpeta), Ignorado);
 }
 
 std::string TCarpeta_Temporal::Escribir(const std::string& Nombre,
                                         std::string_view Contenido) const {
     const std::string Destino = Ruta(Nombre);
-    std::FILE* const Archivo = std::fopen(Destino.c_str(), "wb");
-    if (Archivo == nullptr) {
-        Lanzar_Error_Sistema("no se pudo crear " + Destino);
+    std::ofstream Archivo(Ruta_Sistema(Destino), std::ios::binary | std::ios::trunc);
+    if (!Archivo) {
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "no se pudo crear " + Destino);
     }
-    const bool Escrito =
-        std::fwrite(Contenido.data(), 1, Contenido.size(), Archivo) == Contenido.size();
-    if (std::fclose(Archivo) != 0 || !Escrito) {
-        Lanzar_Error_Sistema("no se pudo escribir " + Destino);
+    Archivo.write(Contenido.data(), static_cast<std::streamsize>(Contenido.size()));
+    Archivo.close();
+    if (!Archivo) {
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "no se pudo escribir " + Destino);
     }
     return Destino;
 }
 
 void TCarpeta_Temporal::Borrar(const std::string& Nombre) const {
     const std::string Destino = Ruta(Nombre);
-    if (::unlink(Destino.c_str()) != 0 && errno != ENOENT) {
-        Lanzar_Error_Sistema("no se pudo borrar " + Destino);
+    std::error_code Error;
+    fs::remove(Ruta_Sistema(Destino), Error);
+    if (Error) {
+        throw std::system_error(Error, "no se pudo borrar " + Destino);
     }
 }

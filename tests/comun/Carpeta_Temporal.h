@@ -1,10 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-// Carpeta nueva y vacía dentro de la carpeta temporal del sistema (TMPDIR o /tmp); se borra con
-// todo su contenido al destruirse.
+// Rutas en UTF-8 (en POSIX, los bytes tal cual) hacia y desde las del sistema: en Windows
+// una carpeta "Cédulas de Peña" necesita las llamadas anchas.
+std::filesystem::path Ruta_Sistema(const std::string& Ruta);
+std::string Texto_Ruta(const std::filesystem::path& Ruta);
+
+// Carpeta nueva y vacía dentro de la carpeta temporal del sistema (TMPDIR o /tmp; TEMP en
+// Windows); se borra con todo su contenido al destruirse.
 class TCarpeta_Temporal {
 public:
     TCarpeta_Temporal();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Los 8 bytes de un registro de Todo.dat.
 std::string Bytes_De_Ficha(std::uint8_t Parte1, std::uint8_t Parte2, std::uint8_t Parte3,
@@ -14,8 +15,5 @@ std::string Bytes_De_Ficha(std::uint8_t Parte1, std::uint8_t Parte2, std::uint8_
 // "número texto" del TError_Entrada_Salida que lanza Operacion, o "sin error".
 std::string Error_De(const std::function<void()>& Operacion);
 
-// Ejecuta Operacion en un proceso hijo y devuelve el texto que éste produjo.
-std::string En_Proceso_Hijo(const std::function<std::string()>& Operacion);
-
-// Descriptores abiertos por este proceso.
-int Descriptores_Abiertos();
+// Escribe Bytes en el archivo existente Ruta desde el byte Desde, más allá de 4 GiB también.
+void Escribir_En(const std::string& Ruta, std::int64_t Desde, std::string_view Bytes);

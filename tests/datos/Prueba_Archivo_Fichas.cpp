@@ -1,15 +1,10 @@
-#include "Alarma.h"
 #include "Apoyo.h"
 #include "Archivo_Fichas.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,12 +31,11 @@ protected:
 
     // Un archivo disperso del tamaño de Fichas registros, sin datos escritos.
     std::string Crear_Disperso(std::int64_t Fichas) {
-        const std::string Ruta = Carpeta.Ruta("Todo.dat");
-        const int Descriptor = ::open(Ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        EXPECT_GE(Descriptor, 0) << std::strerror(errno);
-        const bool Hecho = ::ftruncate(Descriptor, Fichas * Bytes_Ficha) == 0;
-        Error_Disperso = Hecho ? "" : std::strerror(errno);
-        ::close(Descriptor);
+        const std::string Ruta = Carpeta.Escribir("Todo.dat", "");
+        std::error_code Error;
+        std::filesystem::resize_file(Ruta_Sistema(Ruta),
+                                     static_cast<std::uintmax_t>(Fichas * Bytes_Ficha), Error);
+        Error_Disperso = Error ? Error.message() : "";
         return Ruta;
     }
 
@@ -188,7 +182,7 @@ TEST_F(Prueba_Archivo_Fichas, Archivo_Acortado_Mientras_Esta_Abierto) {
     Archivo.Situar(30);
     EXPECT_EQ(Archivo.Leer().Numero, Numero_De(30));
 
-    ASSERT_EQ(::truncate(Ruta.c_str(), 10 * Bytes_Ficha + 5), 0) << std::strerror(errno);
+    std::filesystem::resize_file(Ruta_Sistema(Ruta), 10 * Bytes_Ficha + 5);
     EXPECT_EQ(Archivo.Contar(), 10);
     Archivo.Situar(30);
     EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
@@ -199,8 +193,7 @@ TEST_F(Prueba_Archivo_Fichas, Archivo_Acortado_Mientras_Esta_Abierto) {
 
 TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
     const std::string Regular = Carpeta.Escribir("regular", "x");
-    ASSERT_EQ(::mkdir((Carpeta.Ruta("carpeta")).c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo(Carpeta.Ruta("fifo").c_str(), 0600), 0) << std::strerror(errno);
+    ASSERT_TRUE(std::filesystem::create_directory(Ruta_Sistema(Carpeta.Ruta("carpeta"))));
     struct TCaso {
         std::string Ruta;
         std::string Error;
@@ -211,58 +204,11 @@ TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
              TCaso{Regular + "/Todo.dat", "3 Invalid filename"},
              // Lo que no es un archivo regular cuenta como que no existe.
              TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
-             TCaso{"/dev/null", "2 File not found"},
-             // Sin nadie que escriba en ella, abrirla sin más esperaría para siempre.
-             TCaso{Carpeta.Ruta("fifo"), "2 File not found"},
          }) {
         SCOPED_TRACE(Caso.Ruta);
-        const TAlarma Alarma(10);
         EXPECT_EQ(Error_De([&] { Archivo.Abrir(Caso.Ruta); }), Caso.Error);
         EXPECT_FALSE(Archivo.Abierto());
     }
-}
-
-TEST_F(Prueba_Archivo_Fichas, Demasiados_Archivos_Abiertos) {
-    const std::string Ruta = Crear(3);
-    const std::string Resultado = En_Proceso_Hijo([&] {
-        // La primera excepción de un tipo puede necesitar un descriptor (la comprobación de
-        // tipos de UndefinedBehaviorSanitizer abre una tubería): se lanza una antes.
-        Error_De([] { throw TError_Entrada_Salida(TError_Entrada_Salida::Demasiados_Archivos); });
-        // El menor descriptor libre tiene ocupados todos los de debajo: con ese límite,
-        // la próxima apertura ya no cabe.
-        const int Libre = ::open("/dev/null", O_RDONLY);
-        if (Libre < 0) {
-            return std::string("/dev/null: ") + std::strerror(errno);
-        }
-        ::close(Libre);
-        const rlimit Limite{static_cast<rlim_t>(Libre), static_cast<rlim_t>(Libre)};
-        if (::setrlimit(RLIMIT_NOFILE, &Limite) != 0) {
-            return std::string("setrlimit: ") + std::strerror(errno);
-        }
-        TArchivo_Fichas En_Hijo;
-        return Error_De([&] { En_Hijo.Abrir(Ruta); });
-    });
-    EXPECT_EQ(Resultado, "4 Too many open files");
-}
-
-TEST_F(Prueba_Archivo_Fichas, Acceso_Denegado) {
-    const std::string Ruta = Crear(3);
-    ASSERT_EQ(::chmod(Ruta.c_str(), 0), 0);
-    // La carpeta temporal se crea solo para su dueño; el usuario sin privilegios ha de poder
-    // llegar al archivo para que lo que falle sea el permiso del archivo.
-    ASSERT_EQ(::chmod(Carpeta.Ruta().c_str(), 0711), 0);
-    const std::string Resultado = En_Proceso_Hijo([&] {
-        // Los permisos no detienen a root: el hijo se queda sin privilegios.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            return std::string("sin privilegios imposible: ") + std::strerror(errno);
-        }
-        TArchivo_Fichas En_Hijo;
-        return Error_De([&] { En_Hijo.Abrir(Ruta); });
-    });
-    if (Resultado.starts_with("sin privilegios imposible")) {
-        GTEST_SKIP() << Resultado;
-    }
-    EXPECT_EQ(Resultado, "5 File access denied");
 }
 
 TEST_F(Prueba_Archivo_Fichas, Operaciones_Con_El_Archivo_Cerrado) {
@@ -296,37 +242,6 @@ TEST_F(Prueba_Archivo_Fichas, Situar_En_Posicion_Negativa) {
     EXPECT_EQ(Archivo.Leer().Numero, Numero_De(0));
 }
 
-TEST_F(Prueba_Archivo_Fichas, Cerrar_Y_Destruir_Liberan_El_Descriptor) {
-    const std::string Ruta = Crear(3);
-    const int Antes = Descriptores_Abiertos();
-    Archivo.Abrir(Ruta);
-    EXPECT_TRUE(Archivo.Abierto());
-    // Abrir de nuevo cierra antes el anterior.
-    Archivo.Abrir(Ruta);
-    EXPECT_EQ(Descriptores_Abiertos(), Antes + 1);
-    Archivo.Cerrar();
-    EXPECT_FALSE(Archivo.Abierto());
-    {
-        TArchivo_Fichas Temporal;
-        Temporal.Abrir(Ruta);
-        EXPECT_EQ(Descriptores_Abiertos(), Antes + 1);
-    }
-    EXPECT_EQ(Descriptores_Abiertos(), Antes);
-}
-
-TEST_F(Prueba_Archivo_Fichas, Rechaza_Mas_De_Int32_Max_Fichas) {
-    const std::string Ruta = Crear_Disperso(Maximo_Fichas + 1);
-    if (!Error_Disperso.empty()) {
-        GTEST_SKIP() << "el sistema de archivos no admite un archivo disperso de 16 GiB: "
-                     << Error_Disperso;
-    }
-    const int Antes = Descriptores_Abiertos();
-    EXPECT_EQ(Error_De([&] { Archivo.Abrir(Ruta); }),
-              std::to_string(EFBIG) + " File too large: more than 2147483647 records");
-    EXPECT_FALSE(Archivo.Abierto());
-    EXPECT_EQ(Descriptores_Abiertos(), Antes);
-}
-
 TEST_F(Prueba_Archivo_Fichas, Abre_Exactamente_Int32_Max_Fichas) {
     const std::string Ruta = Crear_Disperso(Maximo_Fichas);
     if (!Error_Disperso.empty()) {
@@ -335,9 +250,7 @@ TEST_F(Prueba_Archivo_Fichas, Abre_Exactamente_Int32_Max_Fichas) {
     }
     // La última ficha, más allá de los 16 GiB, con datos propios.
     const std::string Ultima = Bytes_De_Ficha(9, 8, 7, 0, 123456789);
-    const int Descriptor = ::open(Ruta.c_str(), O_WRONLY);
-    ASSERT_EQ(::pwrite(Descriptor, Ultima.data(), Ultima.size(), (Maximo_Fichas - 1) * 8), 8);
-    ::close(Descriptor);
+    Escribir_En(Ruta, (Maximo_Fichas - 1) * 8, Ultima);
 
     Archivo.Abrir(Ruta);
     EXPECT_EQ(Archivo.Contar(), std::numeric_limits<std::int32_t>::max());

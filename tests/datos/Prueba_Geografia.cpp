@@ -1,66 +1,15 @@
-#include "Apoyo.h"
-#include "Geografia.h"
-#include "Lecturas_Cortas.h"
+#include "Apoyo_Geografia.h"
 #include "Referencia_Ubica.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <span>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
-
-std::vector<TCampos> Guardadas_De(const TLista_Geografia& Lista) {
-    std::vector<TCampos> Campos;
-    Lista.Para_Cada_Guardada([&Campos](const TGeografia& Entrada) {
-        Campos.push_back({std::string(Entrada.Codigo), std::string(Entrada.Estado),
-                          std::string(Entrada.Distrito), std::string(Entrada.Municipio)});
-    });
-    EXPECT_EQ(Campos.size(), Lista.Guardadas());
-    return Campos;
-}
-
-TCampos Nombres_De(const TUbicacion& Ubicacion) {
-    return {"", std::string(Ubicacion.Estado), std::string(Ubicacion.Distrito),
-            std::string(Ubicacion.Municipio)};
-}
-
-// Lo que una búsqueda puede devolver, según las reglas: la última entrada de cada clave que sale
-// de un código, en el orden de esas últimas entradas.
-std::vector<TCampos> Guardadas_Referencia(const std::vector<TCampos>& Entradas) {
-    std::map<std::string, std::size_t> Ultima;
-    for (std::size_t Linea = 0; Linea < Entradas.size(); ++Linea) {
-        if (Es_Clave_De_Codigo(Entradas[Linea][0])) {
-            Ultima[Entradas[Linea][0]] = Linea;
-        }
-    }
-    std::vector<std::size_t> Lineas;
-    for (const auto& [Clave, Linea] : Ultima) {
-        Lineas.push_back(Linea);
-    }
-    std::sort(Lineas.begin(), Lineas.end());
-    std::vector<TCampos> Guardadas;
-    for (const std::size_t Linea : Lineas) {
-        Guardadas.push_back(Entradas[Linea]);
-    }
-    return Guardadas;
-}
-
-class Prueba_Geografia : public ::testing::Test {
-protected:
-    void Cargar(std::string_view Contenido) {
-        Lista.Cargar(Carpeta.Escribir("Ubica.txt", Contenido));
-    }
-
-    TCarpeta_Temporal Carpeta;
-    TLista_Geografia Lista;
-};
 
 // Solo se guardan, y solo se hallan, las claves que puede dar Codigo_Texto: de las demás entradas
 // no queda nada, aunque cuentan como líneas.
@@ -218,80 +167,6 @@ TEST_F(Prueba_Geografia, Cargar_Sustituye_La_Tabla_Anterior) {
     Cargar("040506/Nuevo/D/M/\n");
     EXPECT_EQ(Guardadas_De(Lista), (std::vector<TCampos>{{"040506", "Nuevo", "D", "M"}}));
     EXPECT_EQ(Nombres_De(Lista.Buscar("01-02-03")), TCampos{});
-}
-
-TEST_F(Prueba_Geografia, Lo_Que_No_Es_Un_Archivo_Regular_No_Existe) {
-    ASSERT_EQ(::mkdir(Carpeta.Ruta("carpeta").c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo(Carpeta.Ruta("tuberia").c_str(), 0600), 0) << std::strerror(errno);
-    struct TCaso {
-        std::string Ruta;
-        std::string Error;
-    };
-    for (const TCaso& Caso : {
-             TCaso{Carpeta.Ruta("Ubica.txt"), "2 File not found"},
-             TCaso{Carpeta.Ruta("falta/Ubica.txt"), "3 Invalid filename"},
-             TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
-             // Sin nadie que escriba en ella, abrirla no se queda esperando.
-             TCaso{Carpeta.Ruta("tuberia"), "2 File not found"},
-         }) {
-        SCOPED_TRACE(Caso.Ruta);
-        TLista_Geografia Nueva;
-        EXPECT_EQ(Error_De([&] { Nueva.Cargar(Caso.Ruta); }), Caso.Error);
-        EXPECT_TRUE(Nueva.Cargada());
-        EXPECT_EQ(Nueva.Entradas(), 0u);
-        EXPECT_EQ(Nombres_De(Nueva.Buscar("01-02-03")), TCampos{});
-        Nueva.Liberar();
-        EXPECT_FALSE(Nueva.Cargada());
-    }
-}
-
-// Una tabla con líneas más largas que un bloque, CRLF y claves repetidas.
-std::string Tabla_Variada() {
-    std::mt19937 Azar(17);
-    std::string Tabla;
-    for (int Linea = 0; Linea < 3000; ++Linea) {
-        const int Clave = std::uniform_int_distribution<int>(0, 999)(Azar);
-        Tabla += std::to_string(100000 + Clave) + "/E" + std::to_string(Linea) + "/" +
-                 std::string(Linea % 97 == 0 ? 3000 : Linea % 7, 'd') + "/M/" +
-                 (Linea % 2 ? "\r\n" : "\n");
-    }
-    return Tabla;
-}
-
-// Aunque el sistema dé las lecturas de unos pocos bytes, la tabla sale igual.
-TEST_F(Prueba_Geografia, Lecturas_Cortas_Dan_La_Misma_Tabla) {
-    const std::string Tabla = Tabla_Variada();
-    const std::vector<TCampos> Esperadas = Guardadas_Referencia(Entradas_Referencia(Tabla));
-    const std::string Ruta = Carpeta.Escribir("Ubica.txt", Tabla);
-    for (const std::uint32_t Semilla : {1u, 2u}) {
-        TLista_Geografia Tabla_Leida(1024);
-        {
-            const TLecturas_Cortas Cortas(Semilla);
-            Tabla_Leida.Cargar(Ruta);
-            EXPECT_GT(Cortas.Lecturas(), Tabla.size() / 7);
-        }
-        EXPECT_EQ(Tabla_Leida.Entradas(), 3000u);
-        EXPECT_EQ(Guardadas_De(Tabla_Leida), Esperadas);
-    }
-}
-
-// Un fallo de lectura a media tabla sale como error, y la tabla se queda con las líneas leídas.
-TEST_F(Prueba_Geografia, Fallo_De_Lectura_Deja_La_Tabla_Empezada) {
-    const std::string Tabla = Tabla_Variada();
-    const std::string Ruta = Carpeta.Escribir("Ubica.txt", Tabla);
-    TLista_Geografia Tabla_Leida(1024);
-    {
-        const TLecturas_Cortas Cortas(3, Tabla.size() / 4 / 4);
-        EXPECT_EQ(Error_De([&] { Tabla_Leida.Cargar(Ruta); }),
-                  std::to_string(EIO) + " I/O error " + std::to_string(EIO));
-    }
-    EXPECT_TRUE(Tabla_Leida.Cargada());
-    const std::uint64_t Leidas = Tabla_Leida.Entradas();
-    EXPECT_GT(Leidas, 0u);
-    EXPECT_LT(Leidas, 3000u);
-    std::vector<TCampos> Entradas = Entradas_Referencia(Tabla);
-    Entradas.resize(Leidas);
-    EXPECT_EQ(Guardadas_De(Tabla_Leida), Guardadas_Referencia(Entradas));
 }
 
 // Muchas claves, muchas repetidas y algunas que no se guardan; el índice crece entre una parte y

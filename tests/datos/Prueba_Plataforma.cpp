@@ -1,5 +1,7 @@
 #include "Alarma.h"
 #include "Apoyo.h"
+#include "Apoyo_Posix.h"
+#include "Errores_Posix.h"
 #include "Plataforma.h"
 
 #include <cerrno>
@@ -199,6 +201,44 @@ TEST(Prueba_Plataforma, Separador_Miles_En_Locales_Instaladas) {
     }
     if (Probadas == 0) {
         GTEST_SKIP() << "ni es_ES, ni en_US, ni fr_FR están compiladas (LOCPATH o locale -a)";
+    }
+}
+
+std::string Describir(const TError_Entrada_Salida& Error) {
+    return std::to_string(Error.Numero()) + " " + Error.what();
+}
+
+// La tabla de errores desde errno, que solo existe en POSIX.
+TEST(Prueba_Plataforma, Traduccion_De_Errno) {
+    TCarpeta_Temporal Carpeta;
+    const std::string En_Carpeta = Carpeta.Ruta("Todo.dat");
+    const std::string Sin_Carpeta = Carpeta.Ruta("falta/Todo.dat");
+    struct TCaso {
+        int Errno;
+        std::string Ruta;
+        std::string Esperado;
+    };
+    for (const TCaso& Caso : {
+             TCaso{ENOENT, En_Carpeta, "2 File not found"},
+             TCaso{ENOENT, "Todo.dat", "2 File not found"},
+             TCaso{ENOENT, "/Todo.dat", "2 File not found"},
+             TCaso{ENOENT, Sin_Carpeta, "3 Invalid filename"},
+             TCaso{ENOTDIR, En_Carpeta, "3 Invalid filename"},
+             TCaso{EMFILE, En_Carpeta, "4 Too many open files"},
+             TCaso{ENFILE, En_Carpeta, "4 Too many open files"},
+             TCaso{EACCES, En_Carpeta, "5 File access denied"},
+             TCaso{EPERM, En_Carpeta, "5 File access denied"},
+             TCaso{EROFS, En_Carpeta, "5 File access denied"},
+             TCaso{EBUSY, En_Carpeta,
+                   std::to_string(EBUSY) + " I/O error " + std::to_string(EBUSY)},
+             // EIO vale 5 como el acceso denegado, pero su texto es el genérico.
+             TCaso{EIO, En_Carpeta, std::to_string(EIO) + " I/O error " + std::to_string(EIO)},
+         }) {
+        SCOPED_TRACE(std::to_string(Caso.Errno) + " " + Caso.Ruta);
+        EXPECT_EQ(Describir(Error_De_Apertura(Caso.Errno, Caso.Ruta)), Caso.Esperado);
+        if (Caso.Ruta != Sin_Carpeta) {
+            EXPECT_EQ(Describir(Error_De_Errno(Caso.Errno)), Caso.Esperado);
+        }
     }
 }
 

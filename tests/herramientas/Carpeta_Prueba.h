@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Carpeta_Temporal.h"
+#include "Programa_Externo.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,12 +19,3 @@ protected:
 std::string Leer_Archivo(const std::string& Ruta);
 void Escribir_Archivo(const std::string& Ruta, const std::string& Bytes);
 bool Existe(const std::string& Ruta);
-
-// Lo que deja un programa: su estado de salida (-1 si no salió) y su salida y sus errores juntos.
-struct TResultado_Programa {
-    int Codigo_Salida = -1;
-    std::string Salida;
-};
-// Corre Programa con los Argumentos, cada uno tal cual, sin que el intérprete los toque.
-TResultado_Programa Ejecutar_Programa(const std::string& Programa,
-                                      const std::vector<std::string>& Argumentos);

@@ -1,12 +1,13 @@
 #include "Carpeta_Prueba.h"
 #include "Generador_Datos.h"
+#include "Programa_Externo.h"
 
 #include <filesystem>
 #include <vector>
 
 namespace {
 
-TResultado_Programa Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
+TEjecucion_Programa Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
     return Ejecutar_Programa(RUTA_GENERAR_DATOS, Argumentos);
 }
 
@@ -26,7 +27,7 @@ TEST_F(Generar_Datos_En_Carpeta, Escribe_Los_Mismos_Bytes_Que_En_Memoria_Y_Crea_
 TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
     const auto Resultado =
         Ejecutar_Generador({"--fichas", "1234", "--lineas", "50", "--semilla", "9", Carpeta});
-    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
 
     const auto Esperados = Producir_Datos({1234, 50, 9});
     EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), Esperados.Fichas);
@@ -35,7 +36,7 @@ TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
 
 TEST_F(Generar_Datos_En_Carpeta, Sin_Opciones_Usa_Tres_Millones_De_Fichas_Y_3000_Lineas) {
     const auto Resultado = Ejecutar_Generador({Carpeta});
-    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
 
     // La tabla solo depende de las líneas y de la semilla.
     EXPECT_EQ(std::filesystem::file_size(Ruta("Todo.dat")), 3'000'000u * 8);
@@ -61,7 +62,12 @@ protected:
     void SetUp() override {
         const auto& Caso = GetParam();
         if (Caso.Enlace_Roto) {
-            std::filesystem::create_symlink(Ruta("destino"), Ruta(Caso.Existente));
+            // Windows solo deja crear enlaces simbólicos con un privilegio (y Wine, nunca).
+            std::error_code Error;
+            std::filesystem::create_symlink(Ruta("destino"), Ruta(Caso.Existente), Error);
+            if (Error) {
+                GTEST_SKIP() << "no se pueden crear enlaces simbólicos: " << Error.message();
+            }
         } else {
             Escribir_Archivo(Ruta(Caso.Existente), Bytes_Previos);
         }
@@ -84,7 +90,7 @@ protected:
 TEST_P(Generar_Datos_Sin_Sobrescribir, El_Programa_Sale_Con_Error_Y_Nombra_El_Archivo) {
     const auto Resultado = Ejecutar_Generador({"--fichas", "100", Carpeta});
 
-    EXPECT_NE(Resultado.Codigo_Salida, 0);
+    EXPECT_NE(Resultado.Estado, 0);
     EXPECT_NE(Resultado.Salida.find("ya existe " + Ruta(GetParam().Existente)), std::string::npos)
         << Resultado.Salida;
     Comprobar_Intactos();
@@ -124,7 +130,7 @@ TEST_P(Generar_Datos_Orden_Erronea, Sale_Con_Error_Sin_Crear_Nada) {
     }
     const auto Resultado = Ejecutar_Generador(Argumentos);
 
-    EXPECT_EQ(Resultado.Codigo_Salida, GetParam().Codigo_Salida) << Resultado.Salida;
+    EXPECT_EQ(Resultado.Estado, GetParam().Codigo_Salida) << Resultado.Salida;
     EXPECT_TRUE(Resultado.Salida.starts_with("generar_datos: ")) << Resultado.Salida;
     EXPECT_TRUE(std::filesystem::is_empty(Carpeta));
 }
@@ -151,7 +157,7 @@ TEST_F(Generar_Datos_En_Carpeta, Ayuda_Y_Version_No_Crean_Nada) {
              {"--version", "generar_datos (ConsultaCedulas) "}}) {
         SCOPED_TRACE(Opcion);
         const auto Resultado = Ejecutar_Generador({Opcion, Ruta("nueva")});
-        EXPECT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+        EXPECT_EQ(Resultado.Estado, 0) << Resultado.Salida;
         EXPECT_NE(Resultado.Salida.find(Texto), std::string::npos) << Resultado.Salida;
         EXPECT_FALSE(Existe(Opcion));
         EXPECT_TRUE(std::filesystem::is_empty(Carpeta));

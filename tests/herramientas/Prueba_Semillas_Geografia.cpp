@@ -71,7 +71,7 @@ TEST_F(Semillas_Geografia_Programa, Opciones_Sin_Escribir_Nada) {
                             {{Carpeta, Carpeta}, 2, "Uso: semillas_geografia"}}) {
         SCOPED_TRACE(Caso.Argumentos.empty() ? "" : Caso.Argumentos.front());
         const auto Resultado = Ejecutar_Programa(RUTA_SEMILLAS_GEOGRAFIA, Caso.Argumentos);
-        EXPECT_EQ(Resultado.Codigo_Salida, Caso.Codigo_Salida) << Resultado.Salida;
+        EXPECT_EQ(Resultado.Estado, Caso.Codigo_Salida) << Resultado.Salida;
         EXPECT_NE(Resultado.Salida.find(Caso.Texto), std::string::npos) << Resultado.Salida;
         for (const std::string& Argumento : Caso.Argumentos) {
             EXPECT_TRUE(Argumento == Carpeta || !Existe(Argumento)) << Argumento;
@@ -84,7 +84,7 @@ TEST_F(Semillas_Geografia_Programa, Opciones_Sin_Escribir_Nada) {
 TEST_F(Semillas_Geografia_Programa, Carpeta_Tras_Dos_Guiones) {
     const std::string Destino = Ruta("-semillas");
     const auto Resultado = Ejecutar_Programa(RUTA_SEMILLAS_GEOGRAFIA, {"--", Destino});
-    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
     for (const auto& [Nombre, Texto] : Por_Nombre()) {
         EXPECT_EQ(Leer_Archivo(Destino + "/" + Nombre), Texto) << Nombre;
     }

@@ -1,12 +1,8 @@
 #include "verificar_Apoyo.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-
-namespace fs = std::filesystem;
 
 std::string Bytes_Fichas(const std::vector<TFicha_Prueba>& Fichas) {
     std::string Bytes;
@@ -37,14 +33,12 @@ std::string Contenido_De(const std::string& Ruta) {
 }
 
 void TPrueba_Carpeta::SetUp() {
-    std::string Plantilla = (fs::temp_directory_path() / "verificar-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(Plantilla.data()), nullptr) << Plantilla;
-    Carpeta = Plantilla + "/";
+    Temporal.emplace();
+    Carpeta = Temporal->Ruta() + "/";
 }
 
 void TPrueba_Carpeta::TearDown() {
-    std::error_code Ignorado;
-    fs::remove_all(Carpeta, Ignorado);
+    Temporal.reset();
 }
 
 std::string TPrueba_Carpeta::Escribir(const std::string& Nombre, std::string_view Bytes) const {

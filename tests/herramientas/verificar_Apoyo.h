@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Carpeta_Temporal.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,5 +32,6 @@ protected:
     // Escribe Nombre en la carpeta y devuelve su ruta.
     std::string Escribir(const std::string& Nombre, std::string_view Bytes) const;
 
+    std::optional<TCarpeta_Temporal> Temporal;
     std::string Carpeta; // termina en "/"
 };

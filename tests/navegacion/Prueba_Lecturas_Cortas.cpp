@@ -1,7 +1,7 @@
 // Un sistema de archivos que entrega de 1 a 7 bytes por lectura y a veces la interrumpe: las
 // páginas, las búsquedas y los errores son los mismos que con lecturas enteras.
 #include "Error_Entrada_Salida.h"
-#include "Lecturas_Registradas.h"
+#include "Lecturas_Cortas.h"
 #include "Plataforma.h"
 #include "Prueba_Navegacion.h"
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QScreen>
+#include <cstdlib>
 
 namespace {
 
@@ -53,10 +54,15 @@ std::string Bytes_De(const QString& Ruta) {
     return QFile::encodeName(Ruta).toStdString();
 }
 
-bool Hay_Color(const QImage& Imagen, QRgb Color) {
+bool Hay_Color(const QImage& Imagen, QRgb Color, int Tolerancia) {
+    const auto Cerca = [&](QRgb Punto) {
+        return std::abs(qRed(Punto) - qRed(Color)) <= Tolerancia &&
+               std::abs(qGreen(Punto) - qGreen(Color)) <= Tolerancia &&
+               std::abs(qBlue(Punto) - qBlue(Color)) <= Tolerancia;
+    };
     for (int Y = 0; Y < Imagen.height(); ++Y) {
         for (int X = 0; X < Imagen.width(); ++X) {
-            if (Imagen.pixel(X, Y) == Color) {
+            if (Cerca(Imagen.pixel(X, Y))) {
                 return true;
             }
         }
@@ -71,6 +77,11 @@ const char* const Pistas_Columna[7] = {"Ir a la primera cédula de la Base de Da
                                        "Avanzar una Página",
                                        "Ir a la última cédula de la Base de Datos",
                                        "Cerrar esta Aplicación"};
+
+bool Nombre_Admitido(const QString& Nombre) {
+    const QTemporaryDir Prueba;
+    return QDir(Prueba.path()).mkdir(Nombre);
+}
 
 TConsulta_Prueba::TConsulta_Prueba(const QString& Subcarpeta) : Ruta(Carpeta.path() + Subcarpeta) {
     QDir().mkpath(Ruta);

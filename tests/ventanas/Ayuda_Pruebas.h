@@ -37,8 +37,11 @@ void Escribir_Fichas(const QString& Carpeta, int Cantidad);
 void Escribir_Ubica(const QString& Carpeta);
 std::string Bytes_De(const QString& Ruta);
 
-// Si algún punto de Imagen es de ese color.
-bool Hay_Color(const QImage& Imagen, QRgb Color);
+// Si el sistema de archivos admite una carpeta llamada Nombre (Windows no admite < > : " | ? *).
+bool Nombre_Admitido(const QString& Nombre);
+
+// Si algún punto de Imagen es de ese color, o lo es en cada canal salvo Tolerancia.
+bool Hay_Color(const QImage& Imagen, QRgb Color, int Tolerancia = 0);
 
 // Las pistas de los siete botones de la columna, de arriba abajo.
 extern const char* const Pistas_Columna[7];

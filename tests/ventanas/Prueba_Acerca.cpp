@@ -2,6 +2,7 @@
 // los enlaces y del botón, peticiones al escritorio, y vuelta a la principal con su página.
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
+#include "Letras_Sistema.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
@@ -152,7 +153,7 @@ private slots:
             QCOMPARE((*Rotulo)->geometry().right() + 1, 68);
             QVERIFY((*Rotulo)->alignment() & Qt::AlignRight);
             QVERIFY((*Rotulo)->font().bold());
-            QCOMPARE((*Rotulo)->font().pixelSize(), 11);
+            QCOMPARE((*Rotulo)->font().pixelSize(), Fuente_Ventanas(8).pixelSize());
         }
     }
 
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(Acerca.frameGeometry().size(), QSize(576, 344));
         QCOMPARE(Acerca.size(), QSize(572, 340));
         QCOMPARE(Acerca.frameGeometry().center(), Acerca.screen()->availableGeometry().center());
-        QCOMPARE(Acerca.font().pixelSize(), 11);
+        QCOMPARE(Acerca.font().pixelSize(), Fuente_Ventanas(8).pixelSize());
         QVERIFY(!Banco.Control<QWidget>("Bevel1")->isVisible());
 
         auto* Memo = Banco.Control<QPlainTextEdit>("Memo1");

@@ -5,7 +5,9 @@
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
 #include "Cuadros.h"
+#include "Dibujo.h"
 #include "Guardia.h"
+#include "Letras_Sistema.h"
 #include "Modelo_Rejilla.h"
 #include "Panel.h"
 #include "Rejilla.h"
@@ -161,6 +163,44 @@ private slots:
         QTest::keyClick(&Banco.Ventana, Qt::Key_B, Qt::AltModifier);
         QTest::qWait(200); // un atajo pulsa el botón con un retardo
         QCOMPARE(Pulsado.count(), 0);
+    }
+
+    // Cada dibujo de los recursos a cada escala: su tamaño lógico es el propio, tiene tantos
+    // píxeles como pide la escala, y a 1× y 2× son los PNG dibujados para ellas, sin reescalar.
+    void Dibujos_A_Cada_Escala_data() {
+        QTest::addColumn<QString>("Recurso");
+        QTest::addColumn<QSize>("Logico");
+        const char* Glifos[] = {"primera",         "pagina_atras", "ficha_atras", "ficha_adelante",
+                                "pagina_adelante", "ultima",       "puerta",      "flecha_derecha"};
+        for (const char* Glifo : Glifos) {
+            QTest::newRow(Glifo) << QStringLiteral(":/glifos/%1").arg(QLatin1String(Glifo))
+                                 << QSize(32, 32);
+        }
+        QTest::newRow("cedula_lupa") << QStringLiteral(":/imagenes/cedula_lupa") << QSize(117, 126);
+    }
+
+    void Dibujos_A_Cada_Escala() {
+        QFETCH(QString, Recurso);
+        QFETCH(QSize, Logico);
+        for (const qreal Escala : {1.0, 1.25, 2.0, 3.0}) {
+            const QPixmap Dibujo = Cargar_Dibujo(Recurso, Escala);
+            QCOMPARE(Dibujo.devicePixelRatio(), Escala);
+            QCOMPARE(Dibujo.size(), (QSizeF(Logico) * Escala).toSize());
+            // A escala fraccionaria, el tamaño lógico sale redondeado a píxeles enteros.
+            const QSizeF Diferencia = Dibujo.deviceIndependentSize() - QSizeF(Logico);
+            QVERIFY(qAbs(Diferencia.width()) < 1 && qAbs(Diferencia.height()) < 1);
+        }
+        const auto Png = [&](const char* Sufijo) {
+            return QImage(Recurso + QLatin1String(Sufijo)).convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage Simple =
+            Cargar_Dibujo(Recurso, 1).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage Doble =
+            Cargar_Dibujo(Recurso, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!Png(".png").isNull());
+        QCOMPARE(Simple, Png(".png"));
+        QCOMPARE(Doble, Png("@2x.png"));
+        QCOMPARE(Png("@2x.png").size(), Logico * 2);
     }
 
     void Caja_Se_Lee_Como_Esta_Escrita_data() {
@@ -366,7 +406,7 @@ private slots:
     // alineación, y nada de una celda pasa a la siguiente: la negrita y el azul de la primera
     // columna no tiñen la segunda, ni la selección las de otra fila. También a escala doble.
     void Rejilla_Pinta_Cada_Celda_Como_Qt() {
-        const QFont Letra = Fuente_Pixeles(11);
+        const QFont Letra = Fuente_Rejilla(8);
         QFont Negrita = Letra;
         Negrita.setBold(true);
         TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Letra);
@@ -424,7 +464,7 @@ private slots:
 
     // La fila fija: la línea derecha de cada sección y la de abajo, plateadas como las del cuerpo.
     void Rejilla_Cabecera_Con_Lineas_Plateadas() {
-        TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Fuente_Pixeles(11));
+        TRejilla Rejilla(nullptr, QStringLiteral("Rejilla"), Fuente_Rejilla(8));
         Rejilla.resize(420, 140);
         Rejilla.Poner_Ancho(1, 40);
         Rejilla.show();
@@ -525,8 +565,8 @@ private slots:
         // Aceptar sin el icono del estilo; el texto en la letra de las ventanas.
         for (const TCuadro_Visto& Cuadro : Contestador.Vistos()) {
             QVERIFY(!Cuadro.Icono_En_Boton);
-            QCOMPARE(Cuadro.Letra_Texto.family(), Fuente_Pixeles(11).family());
-            QCOMPARE(Cuadro.Letra_Texto.pixelSize(), 11);
+            QCOMPARE(Cuadro.Letra_Texto.family(), Fuente_Ventanas(8).family());
+            QCOMPARE(Cuadro.Letra_Texto.pixelSize(), Fuente_Ventanas(8).pixelSize());
         }
     }
 

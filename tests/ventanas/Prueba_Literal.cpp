@@ -79,7 +79,11 @@ private slots:
     // Una carpeta con blancos, eñe, comillas y marcas: la consulta arranca en ella, el cuadro
     // de error es texto plano, y el aviso de Todo.dat que falta la muestra tal cual.
     void Carpeta_Con_Marcas() {
-        TConsulta_Prueba Consulta(QStringLiteral("/<b>carpeta</b> & ñ 'a' \"b\" <img src=x>"));
+        const QString Nombre = QStringLiteral("<b>carpeta</b> & ñ 'a' \"b\" <img src=x>");
+        if (!Nombre_Admitido(Nombre)) {
+            QSKIP("el sistema de archivos no admite < > ni \" en los nombres");
+        }
+        TConsulta_Prueba Consulta(QLatin1Char('/') + Nombre);
         Escribir_Fichas(Consulta.Ruta, 2000);
         Escribir_Ubica(Consulta.Ruta);
         TContestador Contestador;

@@ -1,13 +1,16 @@
 // La ventana principal usada como la usa una persona: disposición, arranque, clics, pistas,
 // colores al pasar el ratón, foco, cuadros de mensaje y de error, cierre.
 #include "Aplicacion.h"
+#include "Archivo_Abierto.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
+#include "Letras_Sistema.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,18 +45,6 @@ public:
 
     QString Ruta_Fichas() const { return Ruta_De(QStringLiteral("Todo.dat")); }
 };
-
-bool Fichas_Abiertas(const QString& Ruta) {
-    const QString Canonica = QFileInfo(Ruta).canonicalFilePath();
-    const QDir Descriptores(QStringLiteral("/proc/self/fd"));
-    for (const QString& Descriptor :
-         Descriptores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFile::symLinkTarget(Descriptores.filePath(Descriptor)) == Canonica) {
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -135,13 +126,18 @@ private slots:
             QCOMPARE(Texto->textFormat(), Qt::PlainText);
         }
 
+        // Las letras de la plataforma a 8 puntos (el contador a 10, en negrita), y el sistema
+        // las tiene de verdad: no las sustituye por otras.
         const QFont Letra = Consulta.Control<QLineEdit>("Edit3")->font();
-        QCOMPARE(Letra.family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(Letra.pixelSize(), 11);
-        QCOMPARE(Consulta.Rejilla()->font().pixelSize(), 11);
+        QCOMPARE(Letra, Fuente_Ventanas(8));
+        QCOMPARE(QFontInfo(Letra).family(), Letra.family());
+        const QFont Letra_Rejilla = Consulta.Rejilla()->font();
+        QCOMPARE(Letra_Rejilla, Fuente_Rejilla(8));
+        QCOMPARE(QFontInfo(Letra_Rejilla).family(), Letra_Rejilla.family());
+        QCOMPARE(QFontInfo(Letra_Rejilla).pixelSize(), 11);
         const QFont Contador = Consulta.Control<QLabel>("StaticText8")->font();
-        QCOMPARE(Contador.pixelSize(), 13);
-        QVERIFY(Contador.bold());
+        QCOMPARE(Contador, Fuente_Ventanas(10, true));
+        QVERIFY(QFontInfo(Contador).bold());
         QVERIFY(Forma.minimumWidth() >= 633 && Forma.minimumWidth() < 652);
     }
 
@@ -196,8 +192,9 @@ private slots:
         const QImage Imagen = Rejilla->viewport()->grab().toImage();
         QCOMPARE(Imagen.pixel(75, 40), qRgb(192, 192, 192));
         QCOMPARE(Imagen.pixel(300, 17), qRgb(192, 192, 192));
-        QVERIFY(Hay_Color(Imagen.copy(0, 0, 75, 17), qRgb(0, 0, 255)));
-        QVERIFY(!Hay_Color(Imagen.copy(76, 0, 75, 17), qRgb(0, 0, 255)));
+        // Con el suavizado de las letras, el azul puro puede no llegar a ningún punto.
+        QVERIFY(Hay_Color(Imagen.copy(0, 0, 75, 17), qRgb(0, 0, 255), 32));
+        QVERIFY(!Hay_Color(Imagen.copy(76, 0, 75, 17), qRgb(0, 0, 255), 32));
         // El contador pinta amarillo sobre granate.
         const QImage Contador = Consulta.Control<QLabel>("StaticText8")->grab().toImage();
         QCOMPARE(Contador.pixel(3, 3), qRgb(128, 0, 0));
@@ -438,6 +435,9 @@ private slots:
 
     // Sin Todo.dat: el mensaje (texto plano, aunque la carpeta parezca HTML) y el fin pedido.
     void Falta_Todo_Dat() {
+        if (!Nombre_Admitido(QStringLiteral("<b>x</b>"))) {
+            QSKIP("el sistema de archivos no admite < ni > en los nombres");
+        }
         TConsulta Consulta(true, QStringLiteral("/<b>x</b>"));
         QVERIFY(QFile::remove(Consulta.Ruta_Fichas()));
         TContestador Contestador;
@@ -501,7 +501,7 @@ private slots:
         TConsulta Consulta;
         QVERIFY(Consulta.Arrancar());
         QSignalSpy Fin(Consulta.Forma.get(), &TForma_Principal::Terminacion_Pedida);
-        QVERIFY(Fichas_Abiertas(Consulta.Ruta_Fichas()));
+        QVERIFY(Archivo_Abierto(Consulta.Ruta_Fichas()));
         if (Como == QLatin1String("botón")) {
             Consulta.Clic("fcButtonGroup2fcShapeBtn7");
         } else if (Como == QLatin1String("atajo")) {
@@ -510,7 +510,7 @@ private slots:
             QVERIFY(Consulta.Forma->close());
         }
         QVERIFY(!Consulta.Forma->isVisible());
-        QVERIFY(!Fichas_Abiertas(Consulta.Ruta_Fichas()));
+        QVERIFY(!Archivo_Abierto(Consulta.Ruta_Fichas()));
         QCOMPARE(Fin.count(), 0);
     }
 
@@ -525,7 +525,11 @@ private slots:
         TConsulta Consulta;
         QVERIFY(Consulta.Abrir());
         QVERIFY(!Consulta.Forma->windowIcon().pixmap(32, 32).isNull());
-        QVERIFY(!QIcon(QStringLiteral(":/consultacedulas.svg")).pixmap(32, 32).isNull());
+        const QIcon Icono = Icono_Programa();
+        QCOMPARE(Icono.availableSizes().size(), 6);
+        for (const QSize Lado : Icono.availableSizes()) {
+            QCOMPARE(Icono.pixmap(Lado).size(), Lado);
+        }
     }
 };
 

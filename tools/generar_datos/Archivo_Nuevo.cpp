@@ -24,14 +24,14 @@ TArchivo_Nuevo::TArchivo_Nuevo(std::string Ruta_Archivo) : Ruta(std::move(Ruta_A
 
 TArchivo_Nuevo::~TArchivo_Nuevo() {
     if (Descriptor >= 0) {
-        ::close(Descriptor);
+        ::close(static_cast<int>(Descriptor));
         ::unlink(Ruta.c_str());
     }
 }
 
 void TArchivo_Nuevo::Escribir(std::string_view Bytes) {
     while (!Bytes.empty()) {
-        const auto Escritos = ::write(Descriptor, Bytes.data(), Bytes.size());
+        const auto Escritos = ::write(static_cast<int>(Descriptor), Bytes.data(), Bytes.size());
         if (Escritos < 0) {
             if (errno == EINTR) {
                 continue;
@@ -43,7 +43,7 @@ void TArchivo_Nuevo::Escribir(std::string_view Bytes) {
 }
 
 void TArchivo_Nuevo::Terminar() {
-    const int Cerrando = Descriptor;
+    const auto Cerrando = static_cast<int>(Descriptor);
     Descriptor = -1;
     if (::close(Cerrando) != 0) {
         const int Error = errno;
@@ -52,6 +52,6 @@ void TArchivo_Nuevo::Terminar() {
     }
 }
 
-void TArchivo_Nuevo::Fallo(const std::string& Accion, int Errno) const {
-    throw TError_Generacion("no se puede " + Accion + " " + Ruta + ": " + std::strerror(Errno));
+void TArchivo_Nuevo::Fallo(const std::string& Accion, int Codigo) const {
+    throw TError_Generacion("no se puede " + Accion + " " + Ruta + ": " + std::strerror(Codigo));
 }

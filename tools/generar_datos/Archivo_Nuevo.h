@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// Un archivo que se crea ahora y que no existía (O_CREAT | O_EXCL): nunca se escribe sobre
-// uno que ya estaba. Si no se llega a Terminar, se borra al destruirse.
+// Un archivo que se crea ahora y que no existía (O_CREAT | O_EXCL; CREATE_NEW en Windows):
+// nunca se escribe sobre uno que ya estaba. Si no se llega a Terminar, se borra al destruirse.
 class TArchivo_Nuevo {
 public:
     // Lanza TError_Generacion si la ruta ya existe o no se puede crear.
@@ -18,10 +19,11 @@ public:
     void Terminar();
 
 private:
-    [[noreturn]] void Fallo(const std::string& Accion, int Errno) const;
+    // Codigo: errno, o el código de error de Windows.
+    [[noreturn]] void Fallo(const std::string& Accion, int Codigo) const;
 
     std::string Ruta;
-    int Descriptor = -1;
+    std::intptr_t Descriptor = -1; // descriptor, o manejador de Windows
 };
 
 // El mensaje de un archivo que ya existe.

@@ -5,7 +5,6 @@
 #include "Tabla_Generada.h"
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -29,10 +28,16 @@ std::string Ruta_En(const std::string& Carpeta, const std::string& Nombre) {
     return Carpeta + "/" + Nombre;
 }
 
+// Las rutas son UTF-8 (en POSIX, los bytes tal cual); en Windows pasan a las llamadas anchas.
+std::filesystem::path Ruta_Sistema(const std::string& Ruta) {
+    return std::filesystem::path(std::u8string(Ruta.begin(), Ruta.end()));
+}
+
 // Un enlace simbólico roto también cuenta: crearlo escribiría en su destino.
 void Exigir_Que_No_Exista(const std::string& Ruta) {
-    struct stat Estado {};
-    if (::lstat(Ruta.c_str(), &Estado) == 0) {
+    std::error_code Error;
+    const auto Estado = std::filesystem::symlink_status(Ruta_Sistema(Ruta), Error);
+    if (std::filesystem::status_known(Estado) && std::filesystem::exists(Estado)) {
         throw TError_Generacion(Texto_Ya_Existe(Ruta));
     }
 }
@@ -42,7 +47,7 @@ void Crear_Carpeta(const std::string& Carpeta) {
         return;
     }
     std::error_code Error;
-    std::filesystem::create_directories(Carpeta, Error);
+    std::filesystem::create_directories(Ruta_Sistema(Carpeta), Error);
     if (Error) {
         throw TError_Generacion("no se puede crear la carpeta " + Carpeta + ": " + Error.message());
     }

@@ -1,16 +1,15 @@
 // Coste de verificar un Todo.dat de 3.000.000 de registros frente a solo leer sus bytes con el
 // mismo tamaño de bloque, medidos en la misma ejecución.
 #include "Archivo_Lectura.h"
+#include "Carpeta_Temporal.h"
 #include "Comprobacion_Fichas.h"
 #include "Generador_Datos.h"
 #include "Verificador_Datos.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <map>
-#include <stdexcept>
 #include <unistd.h>
 #include <vector>
 
@@ -23,24 +22,13 @@ constexpr std::int64_t Bytes_Banco = Fichas_Banco * 8;
 class TDatos_Banco {
 public:
     TDatos_Banco() {
-        std::string Plantilla =
-            (std::filesystem::temp_directory_path() / "bench-verificar-XXXXXX").string();
-        if (::mkdtemp(Plantilla.data()) == nullptr) {
-            throw std::runtime_error("no se pudo crear la carpeta temporal " + Plantilla);
-        }
-        Carpeta = Plantilla + "/";
         TParametros_Generacion Parametros;
         Parametros.Fichas = Fichas_Banco;
         Generar_Datos(Parametros, Carpeta);
     }
-    ~TDatos_Banco() {
-        std::error_code Ignorado;
-        std::filesystem::remove_all(Carpeta, Ignorado);
-    }
-    TDatos_Banco(const TDatos_Banco&) = delete;
-    TDatos_Banco& operator=(const TDatos_Banco&) = delete;
 
-    std::string Carpeta;
+    TCarpeta_Temporal Temporal;
+    std::string Carpeta = Temporal.Ruta() + "/";
 };
 
 const TDatos_Banco* Datos = nullptr;

@@ -1,0 +1,34 @@
+#include "Errores_Windows.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+static_assert(TError_Entrada_Salida::Archivo_No_Encontrado == ERROR_FILE_NOT_FOUND &&
+              TError_Entrada_Salida::Nombre_Invalido == ERROR_PATH_NOT_FOUND &&
+              TError_Entrada_Salida::Demasiados_Archivos == ERROR_TOO_MANY_OPEN_FILES &&
+              TError_Entrada_Salida::Acceso_Denegado == ERROR_ACCESS_DENIED);
+
+// Los números de error de la tabla son los códigos de Windows (ERROR_FILE_NOT_FOUND es 2,
+// ERROR_PATH_NOT_FOUND 3, ERROR_TOO_MANY_OPEN_FILES 4, ERROR_ACCESS_DENIED 5); los demás
+// códigos llevan el texto genérico con su número. Un archivo que otro programa tiene abierto
+// sin compartir, o con la parte pedida bloqueada, no se puede leer: "File access denied".
+TError_Entrada_Salida Error_De_Windows(unsigned long Codigo) {
+    switch (Codigo) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_TOO_MANY_OPEN_FILES:
+    case ERROR_ACCESS_DENIED:
+        return TError_Entrada_Salida(static_cast<int>(Codigo));
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return TError_Entrada_Salida(TError_Entrada_Salida::Acceso_Denegado);
+    default: {
+        const auto Numero = static_cast<int>(Codigo);
+        return TError_Entrada_Salida(Numero, "I/O error " + std::to_string(Numero));
+    }
+    }
+}
+
+void Lanzar_Ultimo_Error_Windows() {
+    throw Error_De_Windows(::GetLastError());
+}

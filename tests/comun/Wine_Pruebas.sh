@@ -1,0 +1,34 @@
+# shellcheck shell=bash
+# Apoyo de las pruebas que corren programas de Windows con Wine, sobre Pantalla_Virtual.sh: un
+# prefijo de Wine propio en la carpeta de trabajo (ninguna otra prueba lo comparte), que se para
+# al salir; en español (es_ES.UTF-8, de las configuraciones regionales de las pruebas).
+# Variables que deja: WINEPREFIX.
+
+raiz_proyecto=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Prepara el prefijo en la carpeta de trabajo; Locales es la carpeta de las configuraciones
+# regionales compiladas para las pruebas. Después de Arrancar_Pantalla: los procesos que el
+# prefijo deja en marcha (el escritorio de Wine) toman esa pantalla.
+Abrir_Wine() {
+    export WINEPREFIX="$trabajo/wine" WINEDEBUG=-all
+    locales_wine=$(realpath "$1")
+    trap 'Parar_Wine; Limpiar' EXIT
+    Wine cmd /c exit >/dev/null 2>&1 || Fallo "no se pudo preparar el prefijo de Wine"
+}
+
+Parar_Wine() { wineserver -k 2>/dev/null || true; }
+
+# Ejecuta un programa de Windows en el prefijo de la prueba.
+Wine() {
+    LOCPATH="$locales_wine" LC_ALL=es_ES.UTF-8 "$raiz_proyecto/scripts/wine_ejecutar" "$WINEPREFIX" "$@"
+}
+
+# La ruta de Windows (Z:\...) de una ruta del anfitrión.
+Ruta_Windows() { winepath -w "$1" 2>/dev/null; }
+
+# Arranca ConsultaCedulas.exe (u otro programa de ventanas) en segundo plano; su salida va a
+# programa.log.
+Arrancar_Programa_Windows() {
+    Wine "$@" >"$trabajo/programa.log" 2>&1 &
+    consulta=$!
+}
