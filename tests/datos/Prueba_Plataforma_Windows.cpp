@@ -180,12 +180,12 @@ TEST(Prueba_Plataforma_Windows, Rechaza_Mas_De_Int32_Max_Fichas_Sin_Quedar_Abier
     EXPECT_FALSE(Abierto_Por_Otro(Ruta));
 }
 
-// Una carpeta no se abre como archivo: la tabla queda cargada y vacía.
+// Una carpeta no es un archivo regular: cuenta como que falta, y la tabla queda cargada y vacía.
 TEST(Prueba_Plataforma_Windows, Ubica_Txt_Que_Es_Una_Carpeta) {
     TCarpeta_Temporal Carpeta;
     fs::create_directory(Ruta_Sistema(Carpeta.Ruta("Ubica.txt")));
     TLista_Geografia Lista;
-    EXPECT_EQ(Error_Al([&] { Lista.Cargar(Carpeta.Ruta("Ubica.txt")); }), "5 File access denied");
+    EXPECT_EQ(Error_Al([&] { Lista.Cargar(Carpeta.Ruta("Ubica.txt")); }), "2 File not found");
     EXPECT_TRUE(Lista.Cargada());
     EXPECT_EQ(Lista.Entradas(), 0u);
 }
