@@ -2,14 +2,13 @@
 
 #include "Generador_Datos.h"
 #include "Navegacion.h"
+#include "Proceso_Hijo.h"
 #include "Ventana_Nula.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
 #include <stdexcept>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -36,29 +35,13 @@ void Recorrer(const std::string& Carpeta) {
 }
 
 long Pico_De_Hijo(const std::string& Carpeta) {
-    const pid_t Hijo = ::fork();
-    if (Hijo < 0) {
-        throw std::system_error(errno, std::generic_category(), "fork");
-    }
-    if (Hijo == 0) {
-        ::alarm(Segundos_Hijo);
-        int Codigo = 0;
-        try {
-            Recorrer(Carpeta);
-        } catch (...) {
-            Codigo = 1;
-        }
-        ::_exit(Codigo);
-    }
-    int Estado = 0;
-    struct rusage Uso {};
-    if (::wait4(Hijo, &Estado, 0, &Uso) != Hijo) {
-        throw std::system_error(errno, std::generic_category(), "wait4");
-    }
-    if (!WIFEXITED(Estado) || WEXITSTATUS(Estado) != 0) {
-        throw std::runtime_error("el proceso hijo falló recorriendo " + Carpeta);
-    }
-    return Uso.ru_maxrss;
+    return Medir_En_Hijo(
+               [&Carpeta] {
+                   Recorrer(Carpeta);
+                   return std::uint64_t{0};
+               },
+               Segundos_Hijo, "recorriendo " + Carpeta)
+        .Pico_KiB;
 }
 
 // Agranda Todo.dat sin escribir nada: el archivo queda disperso.
@@ -83,5 +66,5 @@ TPicos_Memoria Medir_Picos_Memoria(const TCarpeta_Temporal& Temporal) {
     // La tabla solo depende de las líneas y la semilla: las dos carpetas tienen la misma.
     Generar_Datos({0, Lineas_Tabla, Semilla}, Enorme);
     Extender(Enorme + "/Todo.dat", Maximo_Fichas);
-    return {Pico_De_Hijo(Pequena), Pico_De_Hijo(Enorme)};
+    return {Pico_De_Hijo(Pequena), Pico_De_Hijo(Enorme), Medir_Picos_Tablas(Temporal)};
 }

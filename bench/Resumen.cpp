@@ -90,6 +90,29 @@ TFila Fila_Memoria(const TPicos_Memoria& Picos) {
             Cumple(std::labs(Diferencia) <= 1024)};
 }
 
+std::string En_MiB(double KiB) {
+    return Con_Formato("%.1f MiB", KiB / 1024);
+}
+
+// El pico de cargar cada Ubica.txt frente a lo que la tabla guardó de él y, si lo tiene, frente a
+// su objetivo propio.
+void Filas_Tablas(const std::vector<TPico_Tabla>& Tablas, std::vector<TFila>& Filas) {
+    for (const TPico_Tabla& Tabla : Tablas) {
+        const double Guardado_KiB = static_cast<double>(Tabla.Guardado) / 1024;
+        const double Limite_KiB = 2 * Guardado_KiB + 32 * 1024;
+        Filas.push_back({"pico cargando Ubica.txt (" + Tabla.Nombre + ") ≤ 2× lo guardado + 32 MiB",
+                         En_MiB(static_cast<double>(Tabla.Pico_KiB)) + " (guardado " +
+                             En_MiB(Guardado_KiB) + ")",
+                         Cumple(static_cast<double>(Tabla.Pico_KiB) <= Limite_KiB)});
+        if (Tabla.Objetivo_KiB) {
+            Filas.push_back({"pico cargando Ubica.txt (" + Tabla.Nombre + ") ≤ " +
+                                 En_MiB(static_cast<double>(*Tabla.Objetivo_KiB)),
+                             En_MiB(static_cast<double>(Tabla.Pico_KiB)),
+                             Cumple(Tabla.Pico_KiB <= *Tabla.Objetivo_KiB)});
+        }
+    }
+}
+
 } // namespace
 
 void TReportero_Resumen::ReportRuns(const std::vector<Run>& Ejecuciones) {
@@ -138,7 +161,7 @@ void Imprimir_Resumen(const TReportero_Resumen& R, const TPicos_Memoria& Picos,
     const auto Pagina = R.Segundos("Pagina/Navegacion");
     const auto Consulta_Pequena = R.Segundos("Consulta_20/1000");
     const auto Consulta_Grande = R.Segundos("Consulta_20/200000");
-    const std::vector<TFila> Filas{
+    std::vector<TFila> Filas{
         {"objetivo", "medido", "cumple"},
         Fila_Razon("página ≤ 2× el suelo (1 pread de 160 B + 20 búsquedas hash)", Pagina,
                    R.Segundos("Pagina/Suelo"), [](double Razon) { return Razon <= 2; }),
@@ -162,6 +185,7 @@ void Imprimir_Resumen(const TReportero_Resumen& R, const TPicos_Memoria& Picos,
                    [](double Razon) { return Razon <= 3; }),
         Fila_Memoria(Picos),
     };
+    Filas_Tablas(Picos.Tablas, Filas);
     Salida << '\n';
     Imprimir_Tabla(Filas, Salida);
 }

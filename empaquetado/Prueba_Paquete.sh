@@ -52,11 +52,14 @@ portatil=$trabajo/portatil/ConsultaCedulas-$version-Linux
 [[ $(archivos "$portatil") == "$esperados" ]] ||
     Fallo "el .tar.gz tiene: $(archivos "$portatil" | tr '\n' ' ')"
 
-# Ningún paquete trae datos, con ningún nombre ni mayúsculas.
-if dpkg-deb -c "$deb" | grep -Eiq '(todo\.dat|ubica\.txt)$'; then
-    Fallo "el .deb trae datos: $(dpkg-deb -c "$deb" | grep -Ei 'todo\.dat|ubica\.txt')"
+# Ningún paquete trae datos, con ningún nombre ni mayúsculas. (Las listas se guardan antes de
+# buscar en ellas: con pipefail, un grep -q que acaba antes haría fallar la tubería.)
+contenido_deb=$(dpkg-deb -c "$deb")
+contenido_tgz=$(tar -tzf "$tgz")
+if grep -Ei '(todo\.dat|ubica\.txt)$' <<<"$contenido_deb"; then
+    Fallo "el .deb trae datos"
 fi
-if tar -tzf "$tgz" | grep -Eiq '(todo\.dat|ubica\.txt)$'; then
+if grep -Ei '(todo\.dat|ubica\.txt)$' <<<"$contenido_tgz"; then
     Fallo "el .tar.gz trae datos"
 fi
 
@@ -114,7 +117,8 @@ for orden in consultacedulas consultacedulas-generar consultacedulas-verificar; 
     [[ -f $raiz/usr/share/man/man1/$orden.1.gz ]] || Fallo "$orden no tiene manual"
 done
 for herramienta in consultacedulas-generar consultacedulas-verificar; do
-    "$raiz/usr/bin/$herramienta" --help | grep -q '^[Uu]so: ' || Fallo "$herramienta --help"
+    ayuda=$("$raiz/usr/bin/$herramienta" --help) || Fallo "$herramienta --help falló"
+    grep -q '^[Uu]so: ' <<<"$ayuda" || Fallo "$herramienta --help: $ayuda"
 done
 
 # La entrada de escritorio lanza la orden consultacedulas.
@@ -173,7 +177,9 @@ kill -0 "$consulta" 2>/dev/null || Fallo "el programa terminó solo: $(cat "$tra
 # El escritorio agrupa la ventana con su entrada del menú: la clase de la ventana es la que
 # anuncia la entrada, y la ventana lleva el icono.
 clase=$(sed -n 's/^StartupWMClass=//p' "$entrada")
-[[ -n $clase ]] && xprop -id "$ventana" WM_CLASS | grep -q "\"$clase\"\$" ||
-    Fallo "la ventana no es de la clase '$clase': $(xprop -id "$ventana" WM_CLASS)"
-xprop -id "$ventana" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || Fallo "la ventana no lleva icono"
+clase_ventana=$(xprop -id "$ventana" WM_CLASS)
+[[ -n $clase && $clase_ventana == *"\"$clase\"" ]] ||
+    Fallo "la ventana no es de la clase '$clase': $clase_ventana"
+icono_ventana=$(xprop -id "$ventana" _NET_WM_ICON)
+grep -q 'Icon (32 x 32)' <<<"$icono_ventana" || Fallo "la ventana no lleva icono"
 echo "El programa instalado desde $(basename "$deb") arrancó con los datos del usuario"

@@ -204,14 +204,16 @@ void Comparar_Guardadas(const std::string& Carga, const TTabla_Modelo& Tabla,
         Con_Codigo += De_Clave.empty() ? 0 : 1;
     }
     Exigir_Igual(Carga + ", guardadas", Con_Codigo, static_cast<std::int64_t>(Lista.Guardadas()));
-    for (std::size_t Indice = 0; Indice < Lista.Guardadas(); ++Indice) {
-        const TGeografia Guardada = Lista.Guardada(Indice);
+    std::int64_t Recorridas = 0;
+    Lista.Para_Cada_Guardada([&](const TGeografia& Guardada) {
+        ++Recorridas;
         const auto Ultima = Tabla.Ultimos.find(std::string(Guardada.Codigo));
         Exigir_Igual(Carga + ", guardada " + std::string(Guardada.Codigo) + " en la tabla", true,
                      Ultima != Tabla.Ultimos.end());
         Comparar_Nombres(Carga + ", guardada " + std::string(Guardada.Codigo), Ultima->second,
                          {Guardada.Estado, Guardada.Distrito, Guardada.Municipio});
-    }
+    });
+    Exigir_Igual(Carga + ", guardadas recorridas", Con_Codigo, Recorridas);
 }
 
 } // namespace

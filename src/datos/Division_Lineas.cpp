@@ -8,7 +8,8 @@
 namespace {
 
 constexpr char Fin_De_Texto = 0x1A;
-// Tras el bloque, bytes a cero que se pueden leer sin salir del búfer.
+// Tras el bloque, bytes que se pueden leer sin salir del búfer. Todo el búfer empieza a cero: lo
+// que se lee de más tras un código nunca está sin escribir.
 constexpr std::size_t Holgura_Bufer = 64;
 static_assert(Holgura_Codigo <= Holgura_Bufer);
 
@@ -16,9 +17,7 @@ static_assert(Holgura_Codigo <= Holgura_Bufer);
 
 TDivision_Lineas::TDivision_Lineas(TReceptor_Lineas& Receptor_Lineas, std::size_t Bytes)
     : Receptor(Receptor_Lineas), Bytes_Bloque(std::max<std::size_t>(Bytes, 1)),
-      Bufer(Bytes_Bloque + Holgura_Bufer) {
-    std::fill(Bufer.begin() + static_cast<std::ptrdiff_t>(Bytes_Bloque), Bufer.end(), '\0');
-}
+      Bufer(Bytes_Bloque + Holgura_Bufer, '\0') {}
 
 void TDivision_Lineas::Recorrer(const TLector& Leer) {
     std::int64_t Desde = 0;
@@ -27,23 +26,23 @@ void TDivision_Lineas::Recorrer(const TLector& Leer) {
         const std::size_t Leidos = Leer_Bloque(Leer, Desde, Bytes_Bloque, Final);
         if (Final) {
             Partir_Bloque(Leidos, true);
-            Receptor.Bloque_Terminado();
+            Receptor.Bloque_Terminado(Desde + static_cast<std::int64_t>(Leidos), true);
             return;
         }
         const auto Salto = std::string_view(Bufer.data(), Leidos).rfind('\n');
         if (Salto == std::string_view::npos) {
             const std::optional<std::int64_t> Siguiente = Linea_Larga(Leer, Desde);
-            Receptor.Bloque_Terminado();
             if (!Siguiente) {
+                Receptor.Bloque_Terminado(Desde, true);
                 return;
             }
             Desde = *Siguiente;
         } else {
             // Lo que sigue al último LF se vuelve a leer al principio del bloque siguiente.
             Partir_Bloque(Salto + 1, false);
-            Receptor.Bloque_Terminado();
             Desde += static_cast<std::int64_t>(Salto + 1);
         }
+        Receptor.Bloque_Terminado(Desde, false);
     }
 }
 
@@ -219,7 +218,9 @@ std::uint64_t TDivision_Lineas::Copiar_Campo(const TLector& Leer, std::int64_t D
         const std::size_t Pedidos =
             static_cast<std::size_t>(std::min<std::int64_t>(Hasta - Desde, Bytes_Bloque));
         const std::size_t Leidos = Leer(Desde, Bufer.data(), Pedidos);
-        char* const Fin = std::remove(Bufer.data(), Bufer.data() + Leidos, '\r');
+        char* const Fin = std::memchr(Bufer.data(), '\r', Leidos) == nullptr
+                              ? Bufer.data() + Leidos
+                              : std::remove(Bufer.data(), Bufer.data() + Leidos, '\r');
         const auto Limpios = static_cast<std::size_t>(Fin - Bufer.data());
         Receptor.Anadir({Bufer.data(), Limpios});
         Copiados += Limpios;

@@ -29,8 +29,9 @@ public:
     // entre cada dos. Puede llegar en varios trozos.
     virtual void Anadir(std::string_view Trozo) = 0;
     virtual void Cerrar(const TLongitudes_Campos& Longitudes) = 0;
-    // Ya llegaron todas las líneas de un bloque.
-    virtual void Bloque_Terminado() = 0;
+    // Ya llegaron todas las líneas de un bloque. Partidos: hasta qué byte del texto llegan las
+    // líneas ya entregadas; Ultimo: si el texto acabó.
+    virtual void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) = 0;
     virtual std::uint64_t Maximo_Codigo() const noexcept = 0;
 
 protected:

@@ -24,12 +24,6 @@ public:
     // tabla.
     static TError_Entrada_Salida Generico(int Numero);
 
-    // Traducción de errno, que da la capa de plataforma POSIX. De una apertura (ENOENT,
-    // EACCES, ...): Ruta distingue un archivo que falta (2) de una carpeta que falta (3).
-    static TError_Entrada_Salida De_Apertura(int Errno, const std::string& Ruta);
-    // De cualquier otra operación.
-    static TError_Entrada_Salida De_Errno(int Errno);
-
 private:
     int Numero_Error;
 };

@@ -21,9 +21,13 @@ constexpr std::uint32_t Sin_Entrada = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t Maximo_Texto = std::numeric_limits<std::uint32_t>::max();
 // Códigos que Buscar_Varias busca juntos, solapando sus fallos de caché.
 constexpr std::size_t Tanda = 32;
-// Las entradas tapadas y sus textos se quitan cuando pasan de la cuarta parte de lo vivo y de
-// estos bytes: así nunca ocupan mucho y quitarlas cuesta, repartido, poco por línea.
+// Mientras se lee, las entradas tapadas y sus textos se quitan cuando pasan de la cuarta parte de
+// lo vivo y de estos bytes: así nunca ocupan mucho y quitarlas cuesta, repartido, poco por
+// línea. Al acabar, cuando pasan de la octava parte.
 constexpr std::size_t Holgura_Tapados = std::size_t{4} << 20;
+// Lo más que se reserva de una vez para los textos o para la lista según el primer bloque.
+constexpr std::size_t Maximo_Reserva = std::size_t{256} << 20;
+constexpr std::size_t Maximo_Indice_Previsto = std::size_t{8} << 20;
 
 static_assert(Clave_Geografia::Bytes_Legibles <= Holgura_Codigo);
 
@@ -47,30 +51,35 @@ void TLista_Geografia::Cargar(const std::string& Ruta) {
     Geografia_Cargada = true;
     Plataforma::TArchivo_Datos Archivo;
     Archivo.Abrir(Ruta);
-    Leer_Lineas([&Archivo](std::int64_t Desde, char* Destino, std::size_t Bytes) {
-        return Archivo.Leer_En(Desde, Destino, Bytes);
-    });
+    Leer_Lineas([&Archivo](std::int64_t Desde, char* Destino,
+                           std::size_t Bytes) { return Archivo.Leer_En(Desde, Destino, Bytes); },
+                Archivo.Tamano());
 }
 
 void TLista_Geografia::Interpretar(std::string_view Contenido) {
     Geografia_Cargada = true;
-    Leer_Lineas([Contenido](std::int64_t Desde, char* Destino, std::size_t Bytes) {
-        const std::string_view Parte =
-            Contenido.substr(std::min(static_cast<std::size_t>(Desde), Contenido.size()), Bytes);
-        std::memcpy(Destino, Parte.data(), Parte.size());
-        return Parte.size();
-    });
+    Leer_Lineas(
+        [Contenido](std::int64_t Desde, char* Destino, std::size_t Bytes) {
+            const std::string_view Parte = Contenido.substr(
+                std::min(static_cast<std::size_t>(Desde), Contenido.size()), Bytes);
+            std::memcpy(Destino, Parte.data(), Parte.size());
+            return Parte.size();
+        },
+        static_cast<std::int64_t>(Contenido.size()));
 }
 
 // Las líneas leídas cuentan aunque la lectura falle; lo que se guardó de ellas se indexa.
-void TLista_Geografia::Leer_Lineas(const TDivision_Lineas::TLector& Leer) {
+void TLista_Geografia::Leer_Lineas(const TDivision_Lineas::TLector& Leer, std::int64_t Tamano) {
     TDivision_Lineas Division(*this, Bytes_Bloque);
+    Tamano_Texto = Tamano;
+    Reservada = false;
     const auto Terminar = [&] {
         Lineas += Division.Lineas();
         Indexar_Nuevas();
-        if (Bytes_Tapados > 0) {
+        if (Bytes_Tapados > Bytes_Vivos() / 8) {
             Compactar(false);
         }
+        Ajustar_Indice();
         if (Lista.capacity() > Lista.size() + Lista.size() / 4) {
             Lista.shrink_to_fit();
         }
@@ -118,12 +127,37 @@ void TLista_Geografia::Cerrar(const TLongitudes_Campos& Longitud) {
           static_cast<std::uint32_t>(Longitud[2]), static_cast<std::uint32_t>(Longitud[3])}});
 }
 
-void TLista_Geografia::Bloque_Terminado() {
+void TLista_Geografia::Bloque_Terminado(std::int64_t Partidos, bool Ultimo) {
     Indexar_Nuevas();
-    const std::size_t Vivos = Textos.size() + Lista.size() * sizeof(TEntrada) - Bytes_Tapados;
-    if (Bytes_Tapados > Vivos / 4 + Holgura_Tapados) {
+    if (!Reservada && !Ultimo) {
+        Reservar_Como_Lo_Partido(Partidos);
+    }
+    if (Bytes_Tapados > Bytes_Vivos() / 4 + Holgura_Tapados) {
         Compactar(false);
     }
+}
+
+// Crecer de a poco costaría copiar y volver a tocar la memoria varias veces. Pero lo que sigue no
+// tiene por qué parecerse al primer bloque: la reserva se queda en Maximo_Reserva bytes, sin
+// pasar del texto entero, y lo que no se use ni se toca ni queda al final. El índice previsto,
+// que se toca entero, no pasa de Maximo_Indice_Previsto bytes.
+void TLista_Geografia::Reservar_Como_Lo_Partido(std::int64_t Partidos) {
+    Reservada = true;
+    if (Partidos <= 0 || Partidos >= Tamano_Texto) {
+        return;
+    }
+    const double Factor = static_cast<double>(Tamano_Texto) / static_cast<double>(Partidos) * 1.05;
+    const auto Prevision = [Factor](std::size_t Hasta_Ahora, std::size_t Maximo) {
+        return static_cast<std::size_t>(
+            std::min(static_cast<double>(Hasta_Ahora) * Factor, static_cast<double>(Maximo)));
+    };
+    const std::size_t Vivas = Lista.size() - Tapadas;
+    const std::size_t Texto_Vivo = Textos.size() - (Bytes_Tapados - Tapadas * sizeof(TEntrada));
+    Textos.reserve(
+        Prevision(Texto_Vivo, std::min(Maximo_Reserva, static_cast<std::size_t>(Tamano_Texto))));
+    Lista.reserve(Prevision(Vivas, Maximo_Reserva / sizeof(TEntrada)));
+    // El índice sí se toca entero al crearlo: se prevé menos.
+    Preparar_Indice(Prevision(Vivas, Maximo_Indice_Previsto / sizeof(THueco) / 2));
 }
 
 std::uint64_t TLista_Geografia::Maximo_Codigo() const noexcept {
@@ -167,6 +201,10 @@ void TLista_Geografia::Compactar(bool En_Linea) {
     std::fill(Indice.begin(), Indice.end(), THueco{Sin_Entrada, 0});
     Indexar_Desde(0);
     Indexadas = Lista.size();
+}
+
+std::size_t TLista_Geografia::Bytes_Vivos() const noexcept {
+    return Textos.size() + Lista.size() * sizeof(TEntrada) - Bytes_Tapados;
 }
 
 // Hasta el final del último campo no vacío: lo que siga no se lee nunca.
@@ -267,10 +305,14 @@ void TLista_Geografia::Liberar() {
     Vaciar();
 }
 
-TGeografia TLista_Geografia::Guardada(std::size_t Indice_Entrada) const {
-    const TEntrada& Entrada = Lista.at(Indice_Entrada);
-    const TUbicacion Ubicacion = Nombres(Entrada);
-    return {Campo(Entrada, 0), Ubicacion.Estado, Ubicacion.Distrito, Ubicacion.Municipio};
+void TLista_Geografia::Para_Cada_Guardada(
+    const std::function<void(const TGeografia&)>& Hacer) const {
+    for (const TEntrada& Entrada : Lista) {
+        if (Entrada.Clave != 0) {
+            const TUbicacion Ubicacion = Nombres(Entrada);
+            Hacer({Campo(Entrada, 0), Ubicacion.Estado, Ubicacion.Distrito, Ubicacion.Municipio});
+        }
+    }
 }
 
 std::size_t TLista_Geografia::Memoria() const noexcept {
@@ -304,11 +346,29 @@ TUbicacion TLista_Geografia::Nombres(const TEntrada& Entrada) const {
     return {Campo(Entrada, 1), Campo(Entrada, 2), Campo(Entrada, 3)};
 }
 
+namespace {
+
+// Huecos del índice para Claves claves sin pasar de media ocupación.
+std::size_t Huecos_Para(std::size_t Claves) {
+    return std::bit_ceil(std::max<std::size_t>(Claves * 2, 8));
+}
+
+} // namespace
+
 void TLista_Geografia::Preparar_Indice(std::size_t Claves) {
-    const std::size_t Huecos = std::bit_ceil(std::max<std::size_t>(Claves * 2, 8));
-    if (Huecos <= Indice.size()) {
-        return;
+    if (Huecos_Para(Claves) > Indice.size()) {
+        Rehacer_Indice(Huecos_Para(Claves));
     }
+}
+
+void TLista_Geografia::Ajustar_Indice() {
+    const std::size_t Justos = Huecos_Para(Lista.size() - Tapadas);
+    if (Indice.size() > 2 * Justos) {
+        Rehacer_Indice(Justos);
+    }
+}
+
+void TLista_Geografia::Rehacer_Indice(std::size_t Huecos) {
     decltype(Indice) Anterior(Huecos, THueco{Sin_Entrada, 0});
     Anterior.swap(Indice);
     for (const THueco& Viejo : Anterior) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,8 +67,8 @@ public:
     // Las entradas del archivo: una por línea, duplicadas incluidas.
     std::uint64_t Entradas() const noexcept { return Lineas; }
     // Las entradas guardadas, cada una con una clave distinta, en el orden de sus líneas.
-    std::size_t Guardadas() const noexcept { return Lista.size(); }
-    TGeografia Guardada(std::size_t Indice) const;
+    std::size_t Guardadas() const noexcept { return Lista.size() - Tapadas; }
+    void Para_Cada_Guardada(const std::function<void(const TGeografia&)>& Hacer) const;
     // Memoria que ocupa la tabla cargada, en bytes.
     std::size_t Memoria() const noexcept;
 
@@ -90,18 +91,23 @@ private:
     bool Quiere(std::string_view Codigo) override;
     void Anadir(std::string_view Trozo) override;
     void Cerrar(const TLongitudes_Campos& Longitudes) override;
-    void Bloque_Terminado() override;
+    void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override;
     std::uint64_t Maximo_Codigo() const noexcept override;
 
     void Vaciar();
-    // Lee el texto con Leer y guarda lo que hace falta de sus líneas.
-    void Leer_Lineas(const TDivision_Lineas::TLector& Leer);
+    // Lee el texto, de Tamano bytes, con Leer y guarda lo que hace falta de sus líneas.
+    void Leer_Lineas(const TDivision_Lineas::TLector& Leer, std::int64_t Tamano);
+    // Tras el primer bloque, reserva para el texto entero lo que se guardó de él; la memoria
+    // reservada que no se llega a usar no se toca.
+    void Reservar_Como_Lo_Partido(std::int64_t Partidos);
     // Indexa las entradas aún sin indexar; la que tenía antes su clave queda tapada.
     void Indexar_Nuevas();
     // Quita las entradas tapadas y sus textos. Con En_Linea, tras ellos está el texto de la
     // línea en curso, que se conserva.
     void Compactar(bool En_Linea);
     std::size_t Bytes_Texto(const TEntrada& Entrada) const noexcept;
+    // Lo que ocupan las entradas no tapadas y sus textos.
+    std::size_t Bytes_Vivos() const noexcept;
     std::string_view Campo(const TEntrada& Entrada, int Numero) const;
     TUbicacion Nombres(const TEntrada& Entrada) const;
 
@@ -116,6 +122,10 @@ private:
 
     // Deja el índice con sitio para Claves claves sin pasar de media ocupación.
     void Preparar_Indice(std::size_t Claves);
+    // Achica el índice si tiene más del doble de los huecos que piden sus claves.
+    void Ajustar_Indice();
+    // Pasa las entradas del índice a uno nuevo de Huecos huecos.
+    void Rehacer_Indice(std::size_t Huecos);
     // Indexa las entradas de la lista desde Primera.
     void Indexar_Desde(std::size_t Primera);
     // Pone la entrada en el hueco de su clave y devuelve la que estaba, o Sin_Entrada.
@@ -138,4 +148,7 @@ private:
     std::size_t Indexadas = 0;
     std::size_t Tapadas = 0;
     std::size_t Bytes_Tapados = 0;
+    // El tamaño del texto que se lee, y si ya se reservó para él.
+    std::int64_t Tamano_Texto = 0;
+    bool Reservada = false;
 };

@@ -1,4 +1,4 @@
-#include "Error_Entrada_Salida.h"
+#include "Errores_Posix.h"
 #include "Plataforma.h"
 
 #include <algorithm>
@@ -13,20 +13,6 @@
 #include <utility>
 
 namespace {
-
-// La carpeta que contiene Ruta: lo que precede a la última "/".
-std::string Carpeta_De(const std::string& Ruta) {
-    const auto Barra = Ruta.rfind('/');
-    if (Barra == std::string::npos) {
-        return ".";
-    }
-    return Barra == 0 ? "/" : Ruta.substr(0, Barra);
-}
-
-bool Es_Carpeta(const std::string& Ruta) {
-    struct stat Datos {};
-    return ::stat(Ruta.c_str(), &Datos) == 0 && S_ISDIR(Datos.st_mode);
-}
 
 bool Es_Archivo_Regular(const std::string& Ruta) {
     struct stat Datos {};
@@ -51,34 +37,6 @@ int Descriptor_De(std::intptr_t Manejador) {
 }
 
 } // namespace
-
-TError_Entrada_Salida TError_Entrada_Salida::De_Apertura(int Errno, const std::string& Ruta) {
-    if (Errno == ENOENT) {
-        return TError_Entrada_Salida(Es_Carpeta(Carpeta_De(Ruta)) ? Archivo_No_Encontrado
-                                                                  : Nombre_Invalido);
-    }
-    return De_Errno(Errno);
-}
-
-TError_Entrada_Salida TError_Entrada_Salida::De_Errno(int Errno) {
-    switch (Errno) {
-    case ENOENT:
-        return TError_Entrada_Salida(Archivo_No_Encontrado);
-    case ENOTDIR:
-        return TError_Entrada_Salida(Nombre_Invalido);
-    case EMFILE:
-    case ENFILE:
-        return TError_Entrada_Salida(Demasiados_Archivos);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return TError_Entrada_Salida(Acceso_Denegado);
-    default:
-        // El número del sistema puede coincidir con uno de la tabla (EIO es 5): el texto
-        // es siempre el genérico.
-        return Generico(Errno);
-    }
-}
 
 namespace Plataforma {
 
@@ -111,19 +69,19 @@ void TArchivo_Datos::Abrir(const std::string& Ruta) {
     TArchivo_Datos Nuevo;
     Nuevo.Manejador = ::open(Ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (!Nuevo.Abierto()) {
-        throw TError_Entrada_Salida::De_Apertura(errno, Ruta);
+        throw Error_De_Apertura(errno, Ruta);
     }
     const int Descriptor = Descriptor_De(Nuevo.Manejador);
     struct stat Datos {};
     if (::fstat(Descriptor, &Datos) != 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
+        throw Error_De_Errno(errno);
     }
     if (!S_ISREG(Datos.st_mode)) {
         throw TError_Entrada_Salida(TError_Entrada_Salida::Archivo_No_Encontrado);
     }
     const int Banderas = ::fcntl(Descriptor, F_GETFL);
     if (Banderas < 0 || ::fcntl(Descriptor, F_SETFL, Banderas & ~O_NONBLOCK) != 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
+        throw Error_De_Errno(errno);
     }
     *this = std::move(Nuevo);
 }
@@ -138,7 +96,7 @@ std::int64_t TArchivo_Datos::Tamano() const {
     }
     struct stat Datos {};
     if (::fstat(Descriptor_De(Manejador), &Datos) != 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
+        throw Error_De_Errno(errno);
     }
     return Datos.st_size;
 }
@@ -161,7 +119,7 @@ std::size_t TArchivo_Datos::Leer_En(std::int64_t Desde, void* Destino, std::size
         } else if (Leidos == 0) {
             break;
         } else if (errno != EINTR) {
-            throw TError_Entrada_Salida::De_Errno(errno);
+            throw Error_De_Errno(errno);
         }
     }
     return Llenos;
@@ -172,7 +130,7 @@ void TArchivo_Datos::Cerrar() {
         return;
     }
     if (::close(Descriptor_De(std::exchange(Manejador, -1))) != 0) {
-        throw TError_Entrada_Salida::De_Errno(errno);
+        throw Error_De_Errno(errno);
     }
 }
 
@@ -182,7 +140,7 @@ std::string Carpeta_Ejecutable() {
     for (;;) {
         const ssize_t Longitud = ::readlink("/proc/self/exe", Ruta.data(), Ruta.size());
         if (Longitud < 0) {
-            throw TError_Entrada_Salida::De_Errno(errno);
+            throw Error_De_Errno(errno);
         }
         if (static_cast<std::size_t>(Longitud) < Ruta.size()) {
             Ruta.resize(static_cast<std::size_t>(Longitud));

@@ -1,4 +1,5 @@
 #include "Navegacion.h"
+#include "Texto.h"
 
 #include <algorithm>
 #include <array>
@@ -84,10 +85,15 @@ void TNavegacion::Mostrar_Pagina(TTramo_Fichas* Tramo) {
 }
 
 // Primero se buscan los códigos de todas las filas y se preparan todos sus textos; después se
-// escriben las filas, cada una con sus llamadas a la ventana seguidas.
+// escriben las filas, cada una con sus llamadas a la ventana seguidas. Un nombre de millones de
+// caracteres se muestra cortado.
 void TNavegacion::Mostrar_Fichas(std::span<const TFicha> Fichas) {
     std::array<TUbicacion, Filas_Pagina> Ubicaciones;
     Lista_Geografia.Buscar_Varias(Fichas, Ubicaciones);
+    for (TUbicacion& Ubicacion : Ubicaciones) {
+        Ubicacion = {Nombre_Visible(Ubicacion.Estado), Nombre_Visible(Ubicacion.Distrito),
+                     Nombre_Visible(Ubicacion.Municipio)};
+    }
     Preparar_Textos(Fichas, std::span(Ubicaciones.data(), Fichas.size()));
     for (std::size_t Fila = 0; Fila < Fichas.size(); ++Fila) {
         Mostrar_Fila(static_cast<int>(Fila) + 1, Filas_Preparadas[Fila].Celdas);

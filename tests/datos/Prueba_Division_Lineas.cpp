@@ -25,6 +25,8 @@ public:
         TDivision_Lineas Division(*this, Bytes_Bloque);
         Division_En_Curso = &Division;
         Entradas.clear();
+        Ultimos_Partidos = 0;
+        Acabado = false;
         Division.Recorrer([&](std::int64_t Desde, char* Destino, std::size_t Bytes) {
             EXPECT_LE(Bytes, Bytes_Bloque);
             Lecturas.push_back(Desde);
@@ -33,6 +35,7 @@ public:
             std::copy(Parte.begin(), Parte.end(), Destino);
             return Parte.size();
         });
+        EXPECT_TRUE(Acabado);
         Entradas.resize(Division.Lineas());
         return Entradas;
     }
@@ -57,7 +60,13 @@ private:
         Entradas.resize(Division_En_Curso->Lineas());
         Entradas.back() = Campos;
     }
-    void Bloque_Terminado() override { EXPECT_TRUE(Texto_En_Curso.empty()); }
+    void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override {
+        EXPECT_TRUE(Texto_En_Curso.empty());
+        EXPECT_FALSE(Acabado);
+        EXPECT_GE(Partidos, Ultimos_Partidos);
+        Ultimos_Partidos = Partidos;
+        Acabado = Ultimo;
+    }
     std::uint64_t Maximo_Codigo() const noexcept override {
         return std::numeric_limits<std::uint64_t>::max();
     }
@@ -66,6 +75,8 @@ private:
     TDivision_Lineas* Division_En_Curso = nullptr;
     std::vector<TCampos> Entradas;
     std::string Texto_En_Curso;
+    std::int64_t Ultimos_Partidos = 0;
+    bool Acabado = false;
 };
 
 // Bloques de un byte, de unos pocos, de menos y de más que una línea, y el normal.
@@ -239,7 +250,9 @@ TEST(Prueba_Division_Lineas, Nada_Se_Lee_Tras_El_Ctrl_Z) {
         Texto += std::to_string(100000 + Linea) + "/E/D/M/\n";
     }
     const std::size_t Fin_De_Texto = Texto.size();
-    Texto += "\x1A" + std::string(100000, 'z') + "\n999999/no/\n";
+    Texto += '\x1A';
+    Texto.append(100000, 'z');
+    Texto += "\n999999/no/\n";
     for (const std::size_t Bloque : {std::size_t{64}, std::size_t{4096}}) {
         TRecogida Recogida;
         EXPECT_EQ(Recogida.Partir(Texto, Bloque).size(), 500u);

@@ -1,5 +1,6 @@
 #include "Apoyo.h"
 #include "Error_Entrada_Salida.h"
+#include "Errores_Posix.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -54,10 +55,9 @@ TEST(Prueba_Error_Entrada_Salida, Traduccion_De_Errno) {
              TCaso{EIO, En_Carpeta, std::to_string(EIO) + " I/O error " + std::to_string(EIO)},
          }) {
         SCOPED_TRACE(std::to_string(Caso.Errno) + " " + Caso.Ruta);
-        EXPECT_EQ(Describir(TError_Entrada_Salida::De_Apertura(Caso.Errno, Caso.Ruta)),
-                  Caso.Esperado);
+        EXPECT_EQ(Describir(Error_De_Apertura(Caso.Errno, Caso.Ruta)), Caso.Esperado);
         if (Caso.Ruta != Sin_Carpeta) {
-            EXPECT_EQ(Describir(TError_Entrada_Salida::De_Errno(Caso.Errno)), Caso.Esperado);
+            EXPECT_EQ(Describir(Error_De_Errno(Caso.Errno)), Caso.Esperado);
         }
     }
 }

@@ -18,11 +18,11 @@ namespace {
 
 std::vector<TCampos> Guardadas_De(const TLista_Geografia& Lista) {
     std::vector<TCampos> Campos;
-    for (std::size_t Indice = 0; Indice < Lista.Guardadas(); ++Indice) {
-        const TGeografia Entrada = Lista.Guardada(Indice);
+    Lista.Para_Cada_Guardada([&Campos](const TGeografia& Entrada) {
         Campos.push_back({std::string(Entrada.Codigo), std::string(Entrada.Estado),
                           std::string(Entrada.Distrito), std::string(Entrada.Municipio)});
-    }
+    });
+    EXPECT_EQ(Campos.size(), Lista.Guardadas());
     return Campos;
 }
 

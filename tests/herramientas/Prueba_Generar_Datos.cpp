@@ -1,47 +1,13 @@
 #include "Carpeta_Prueba.h"
 #include "Generador_Datos.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
-struct TResultado {
-    int Codigo_Salida;
-    std::string Salida; // stdout y stderr juntos
-};
-
-std::string Entre_Comillas(const std::string& Texto) {
-    std::string Resultado = "'";
-    for (const char Letra : Texto) {
-        Resultado += Letra == '\'' ? std::string("'\\''") : std::string(1, Letra);
-    }
-    return Resultado + "'";
-}
-
-TResultado Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
-    std::string Orden = Entre_Comillas(RUTA_GENERAR_DATOS);
-    for (const auto& Argumento : Argumentos) {
-        Orden += " " + Entre_Comillas(Argumento);
-    }
-    Orden += " 2>&1";
-    FILE* Tuberia = ::popen(Orden.c_str(), "r");
-    if (Tuberia == nullptr) {
-        ADD_FAILURE() << "no se pudo ejecutar " << Orden;
-        return {-1, ""};
-    }
-    TResultado Resultado{-1, ""};
-    char Bloque[4096];
-    for (std::size_t Leidos; (Leidos = std::fread(Bloque, 1, sizeof Bloque, Tuberia)) > 0;) {
-        Resultado.Salida.append(Bloque, Leidos);
-    }
-    const int Estado = ::pclose(Tuberia);
-    if (WIFEXITED(Estado)) {
-        Resultado.Codigo_Salida = WEXITSTATUS(Estado);
-    }
-    return Resultado;
+TResultado_Programa Ejecutar_Generador(const std::vector<std::string>& Argumentos) {
+    return Ejecutar_Programa(RUTA_GENERAR_DATOS, Argumentos);
 }
 
 using Generar_Datos_En_Carpeta = TCarpeta_Prueba;

@@ -1,5 +1,7 @@
+#include "Carpeta_Prueba.h"
 #include "Semillas_Geografia.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -49,6 +51,43 @@ TEST(Semillas_Geografia, Cruzan_Los_Bloques_Sin_Pasar_De_La_Longitud_Maxima) {
 
 TEST(Semillas_Geografia, Siempre_Los_Mismos_Bytes) {
     EXPECT_EQ(Por_Nombre(), Por_Nombre());
+}
+
+using Semillas_Geografia_Programa = TCarpeta_Prueba;
+
+// Las opciones no se toman por carpeta: contestan o se rechazan sin escribir nada.
+TEST_F(Semillas_Geografia_Programa, Opciones_Sin_Escribir_Nada) {
+    struct TCaso {
+        std::vector<std::string> Argumentos;
+        int Codigo_Salida;
+        std::string Texto;
+    };
+    for (const TCaso& Caso :
+         std::vector<TCaso>{{{"-h"}, 0, "Uso: semillas_geografia"},
+                            {{"--help"}, 0, "Uso: semillas_geografia"},
+                            {{"--version"}, 0, "semillas_geografia (ConsultaCedulas) "},
+                            {{"-x"}, 2, "opción desconocida: -x"},
+                            {{}, 2, "Uso: semillas_geografia"},
+                            {{Carpeta, Carpeta}, 2, "Uso: semillas_geografia"}}) {
+        SCOPED_TRACE(Caso.Argumentos.empty() ? "" : Caso.Argumentos.front());
+        const auto Resultado = Ejecutar_Programa(RUTA_SEMILLAS_GEOGRAFIA, Caso.Argumentos);
+        EXPECT_EQ(Resultado.Codigo_Salida, Caso.Codigo_Salida) << Resultado.Salida;
+        EXPECT_NE(Resultado.Salida.find(Caso.Texto), std::string::npos) << Resultado.Salida;
+        for (const std::string& Argumento : Caso.Argumentos) {
+            EXPECT_TRUE(Argumento == Carpeta || !Existe(Argumento)) << Argumento;
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(Carpeta));
+    }
+}
+
+// Tras "--" una carpeta que empieza por guion recibe las semillas.
+TEST_F(Semillas_Geografia_Programa, Carpeta_Tras_Dos_Guiones) {
+    const std::string Destino = Ruta("-semillas");
+    const auto Resultado = Ejecutar_Programa(RUTA_SEMILLAS_GEOGRAFIA, {"--", Destino});
+    ASSERT_EQ(Resultado.Codigo_Salida, 0) << Resultado.Salida;
+    for (const auto& [Nombre, Texto] : Por_Nombre()) {
+        EXPECT_EQ(Leer_Archivo(Destino + "/" + Nombre), Texto) << Nombre;
+    }
 }
 
 } // namespace

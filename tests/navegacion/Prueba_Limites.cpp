@@ -52,6 +52,27 @@ TEST_P(TPrueba_Pocas_Fichas, Muestra_Las_Que_Hay_Tras_Cualquier_Orden) {
 
 INSTANTIATE_TEST_SUITE_P(Fichas, TPrueba_Pocas_Fichas, ::testing::Values(0, 1, 2, 5));
 
+std::string Repetido(std::string_view Texto, std::size_t Veces) {
+    std::string Todo;
+    for (std::size_t Vez = 0; Vez < Veces; ++Vez) {
+        Todo += Texto;
+    }
+    return Todo;
+}
+
+// Un nombre de millones de caracteres se ve cortado a sus primeros 1.024, cada uno entero en
+// UTF-8 aunque ocupe varios bytes; uno de 1.024 se ve entero.
+TEST_F(TPrueba_Navegacion, Nombres_Enormes_Se_Ven_Cortados) {
+    Escribir_Fichas({Ficha_Con(10)});
+    Escribir_Archivo("Ubica.txt", "010203/" + std::string(3'000'000, '\xE9') + "/" +
+                                      std::string(1024, 'd') + "/" + std::string(1025, '\x80') +
+                                      "/\n");
+    Arrancar();
+    EXPECT_EQ(Textos_Fila(1),
+              (std::vector<std::string>{"10", "01-02-03", Repetido("é", 1024),
+                                        std::string(1024, 'd'), Repetido("€", 1024)}));
+}
+
 // 2.147.483.647 fichas de ceros en un archivo disperso: el mayor Todo.dat que cabe.
 class TPrueba_Archivo_Maximo : public TPrueba_Navegacion {
 protected:

@@ -21,9 +21,8 @@ std::string Con_Barra_Final(const std::string& Carpeta) {
 
 std::unique_ptr<TConjunto_Codigos> Codigos_De_Tabla(const TLista_Geografia& Tabla) {
     auto Codigos = std::make_unique<TConjunto_Codigos>();
-    for (std::size_t Indice = 0; Indice < Tabla.Guardadas(); ++Indice) {
-        Poner_Codigos_De_Clave(Tabla.Guardada(Indice).Codigo, *Codigos);
-    }
+    Tabla.Para_Cada_Guardada(
+        [&](const TGeografia& Entrada) { Poner_Codigos_De_Clave(Entrada.Codigo, *Codigos); });
     return Codigos;
 }
 
