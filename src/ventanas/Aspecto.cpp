@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -46,13 +47,20 @@ QFont Fuente_Pixeles(const QString& Familia, int Pixeles, bool Negrita) {
     return Letra;
 }
 
+QMargins Marco_De(const QWidget& Ventana) {
+    const QWindow* Nativa = Ventana.windowHandle();
+    return Nativa != nullptr ? Nativa->frameMargins() : QMargins();
+}
+
 void Centrar_En_Pantalla(QWidget& Ventana) {
     const QScreen* Pantalla =
         Ventana.screen() ? Ventana.screen() : QGuiApplication::primaryScreen();
     if (Pantalla == nullptr) {
         return;
     }
-    QRect Marco = Ventana.frameGeometry();
-    Marco.moveCenter(Pantalla->availableGeometry().center());
-    Ventana.move(Marco.topLeft());
+    const QMargins Marco = Marco_De(Ventana);
+    QRect Exterior(QPoint(), Ventana.size().grownBy(Marco));
+    Exterior.moveCenter(Pantalla->availableGeometry().center());
+    Ventana.setGeometry(
+        QRect(Exterior.topLeft() + QPoint(Marco.left(), Marco.top()), Ventana.size()));
 }

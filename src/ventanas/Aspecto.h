@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 
 class QWidget;
 
@@ -30,6 +31,10 @@ inline constexpr double Contraste_Legible = 4.5;
 // más contraste dé. Un texto de color fijo elige así su fondo, y un fondo fijo su texto: con
 // un tema oscuro del escritorio, lo fijo sigue leyéndose.
 QColor Color_Legible(const QColor& Preferido, const QColor& Otro);
+
+// El marco que el sistema de ventanas pone ahora a la ventana (nulo si aún no la enmarcó). Se
+// pregunta cada vez: el que guarda el QWidget solo se renueva cuando la ventana se mueve.
+QMargins Marco_De(const QWidget& Ventana);
 
 // Centra la ventana, marco incluido, en el área útil de su pantalla (o de la principal).
 void Centrar_En_Pantalla(QWidget& Ventana);

@@ -1,18 +1,14 @@
 #include "Marco_Exterior.h"
 
+#include "Aspecto.h"
+
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
 constexpr int Borde_Supuesto = 4;
 constexpr int Titulo_Supuesto = 20;
-
-QMargins Marco_De(const QWidget& Ventana) {
-    const QRect Fuera = Ventana.frameGeometry();
-    const QRect Dentro = Ventana.geometry();
-    return {Dentro.left() - Fuera.left(), Dentro.top() - Fuera.top(),
-            Fuera.right() - Dentro.right(), Fuera.bottom() - Dentro.bottom()};
-}
 
 } // namespace
 
@@ -26,7 +22,13 @@ bool TMarco_Exterior::Enmarcada(const QWidget& Ventana) {
 
 bool TMarco_Exterior::Ajustar(QWidget& Ventana) {
     const QMargins Marco = Marco_De(Ventana);
-    if (Marco.isNull() || Marco == Marco_Ajustado) {
+    // Mientras el gestor vuelve a enmarcar la ventana, Qt puede dar un marco sin sentido
+    // (negativo, o más ancho que la cuarta parte de la ventana): se espera al siguiente.
+    const int Tope = std::min(Exterior.width(), Exterior.height()) / 4;
+    const bool Posible =
+        std::min({Marco.left(), Marco.top(), Marco.right(), Marco.bottom()}) >= 0 &&
+        std::max({Marco.left(), Marco.top(), Marco.right(), Marco.bottom()}) <= Tope;
+    if (!Posible || Marco.isNull() || Marco == Marco_Ajustado) {
         return false;
     }
     Marco_Ajustado = Marco;

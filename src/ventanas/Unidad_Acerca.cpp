@@ -1,6 +1,7 @@
 #include "Unidad_Acerca.h"
 
 #include "Aspecto.h"
+#include "Aviso_Marco.h"
 #include "Boton_Forma.h"
 #include "Etiqueta_Enlace.h"
 #include "Guardia.h"
@@ -32,6 +33,7 @@ TForma_Acerca::TForma_Acerca(QWidget* Padre)
     setObjectName(QStringLiteral("Forma_Acerca"));
     setWindowTitle(QStringLiteral("Rorividod Zevezivedi 2003 - Acerca de ..."));
     Crear_Controles();
+    Avisar_Al_Enmarcar(*this, [this] { Ajustar_Marco(); });
 
     connect(Boton_Flecha, &QAbstractButton::clicked, this, &TForma_Acerca::Boton_FlechaClick);
     connect(Boton_Flecha, &TBoton_Forma::Raton_Entra, this, &TForma_Acerca::MouseEnter);
@@ -67,15 +69,21 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
 bool TForma_Acerca::event(QEvent* Evento) {
     const bool Atendido = QDialog::event(Evento);
     if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
-        Guardar(this, [this] {
-            const bool Ajustada = Marco.Ajustar(*this);
-            if (Ajustada || (Por_Centrar && TMarco_Exterior::Enmarcada(*this))) {
-                Por_Centrar = false;
-                Centrar_En_Pantalla(*this);
-            }
-        });
+        Ajustar_Marco();
     }
     return Atendido;
+}
+
+// Con el marco del gestor de ventanas, el exterior exacto; centrada otra vez la primera vez
+// que se la ve enmarcada tras mostrarse.
+void TForma_Acerca::Ajustar_Marco() noexcept {
+    Guardar(this, [this] {
+        const bool Ajustada = Marco.Ajustar(*this);
+        if (Ajustada || (Por_Centrar && TMarco_Exterior::Enmarcada(*this))) {
+            Por_Centrar = false;
+            Centrar_En_Pantalla(*this);
+        }
+    });
 }
 
 // Un cambio de tema del escritorio llega como cambio de paleta.

@@ -39,6 +39,7 @@ private:
     void MyWebAddressMouseLeave() noexcept;
     void MyMailAddressClick() noexcept;
     void MyWebAddressClick() noexcept;
+    void Ajustar_Marco() noexcept;
 
     void Crear_Controles();
     void Crear_Columna_Imagen();

@@ -1,12 +1,9 @@
+#include "Atomo_X11.h"
 #include "Ventana_Sin_Botones.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
 #include <xcb/xcb.h>
 
 namespace {
@@ -18,28 +15,17 @@ constexpr std::uint32_t Funcion_Redimensionar = 1U << 1;
 constexpr std::uint32_t Funcion_Mover = 1U << 2;
 constexpr std::uint32_t Decoracion_Borde = 1U << 1;
 
-xcb_atom_t Atomo(xcb_connection_t* Conexion, std::string_view Nombre) {
-    const auto Pedido =
-        xcb_intern_atom(Conexion, 0, static_cast<std::uint16_t>(Nombre.size()), Nombre.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> Respuesta(
-        xcb_intern_atom_reply(Conexion, Pedido, nullptr), &std::free);
-    return Respuesta ? Respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 } // namespace
 
 // Hay gestores de ventanas que no quitan botones por las funciones de Motif, solo por las
 // decoraciones, y con barra de título los ponen todos. Se pide entonces solo el borde: ningún
 // botón, y la ventana se sigue moviendo y redimensionando.
 void Marco_Sin_Botones(QWidget& Ventana) {
-    // Sin X11 (Wayland, o la plataforma sin pantalla, que da la interfaz sin conexión) no hay
-    // nada que pedir.
-    const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* Conexion = X11 != nullptr ? X11->connection() : nullptr;
+    xcb_connection_t* Conexion = Conexion_X11();
     if (Conexion == nullptr) {
         return;
     }
-    const xcb_atom_t Pistas_Motif = Atomo(Conexion, "_MOTIF_WM_HINTS");
+    const xcb_atom_t Pistas_Motif = Atomo_X11(Conexion, "_MOTIF_WM_HINTS");
     if (Pistas_Motif == XCB_ATOM_NONE) {
         return;
     }
