@@ -65,10 +65,13 @@ fi
 
 # Dependencias: los complementos de Qt que se cargan al correr y lo que halló dpkg-shlibdeps.
 dependencias=$(dpkg-deb -f "$deb" Depends)
-for paquete in qt6-qpa-plugins libqt6svg6 libqt6widgets6 libc6; do
+for paquete in qt6-qpa-plugins libqt6widgets6 libc6; do
     grep -Eq "(^|, )$paquete( |,|$)" <<<"$dependencias" ||
         Fallo "Depends sin $paquete: $dependencias"
 done
+if grep -Eq "(^|, )libqt6svg" <<<"$dependencias"; then
+    Fallo "Depends con SVG, que el programa no usa: $dependencias"
+fi
 [[ $(dpkg-deb -f "$deb" Version) == "$version_deb" ]] || Fallo "versión del .deb distinta de $version_deb"
 
 # --- lintian: ni errores ni avisos
