@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Lo único que cambia de un sistema a otro: archivos de datos, la carpeta del ejecutable y el
-// separador de miles del usuario. Hay una implementación POSIX y otra Win32; CMake compila una.
-// Las rutas son bytes UTF-8 (en POSIX, los bytes del sistema de archivos tal cual).
-// Cada fallo del sistema lanza TError_Entrada_Salida con el número de la tabla de errores.
+// Lo único que cambia de un sistema a otro: archivos de datos, la carpeta del ejecutable, los
+// argumentos de las herramientas y el separador de miles del usuario. Hay una implementación POSIX
+// y otra Win32; CMake compila una. Las rutas son bytes UTF-8 (en POSIX, los bytes del sistema de
+// archivos tal cual). Cada fallo del sistema lanza TError_Entrada_Salida con el número de la tabla
+// de errores.
 namespace Plataforma {
 
 // Un archivo de datos abierto solo para lectura. Mientras está abierto, otros pueden leerlo,
@@ -46,6 +48,11 @@ std::string Carpeta_Ejecutable();
 // mayúsculas, uno cuyo nombre coincida sin distinguirlas (TODO.DAT); entre varios, el menor.
 // Devuelve su ruta con el nombre tal como está en la carpeta. Una carpeta con ese nombre no cuenta.
 std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre);
+
+// Los argumentos del programa tras su nombre, en UTF-8 (en POSIX, los bytes de Valores tal cual).
+// En Windows salen de la línea de órdenes ancha: los de main vienen en la página de códigos del
+// sistema y pierden lo que no cabe en ella ("Cédulas de Peña" en otra página, o "Ελλάδα").
+std::vector<std::string> Argumentos_Programa(int Cantidad, char** Valores);
 
 // Separador de miles del usuario, en UTF-8: "," si no se puede leer, "" si es vacío.
 std::string Separador_Miles();

@@ -174,6 +174,13 @@ std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std:
     return Carpeta + *Elegido;
 }
 
+std::vector<std::string> Argumentos_Programa(int Cantidad, char** Valores) {
+    if (Cantidad <= 1) {
+        return {};
+    }
+    return {Valores + 1, Valores + Cantidad};
+}
+
 // El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno.
 std::string Separador_Miles() {
     const std::lconv* Convenciones = std::localeconv();

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// Tras windows.h, que define lo que usa.
+#include <shellapi.h>
 
 namespace Plataforma {
 
@@ -189,6 +192,23 @@ std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std:
         return std::nullopt;
     }
     return Carpeta + *Elegido;
+}
+
+std::vector<std::string> Argumentos_Programa(int, char**) {
+    struct TLiberar_Local {
+        void operator()(wchar_t** Bloque) const noexcept { ::LocalFree(Bloque); }
+    };
+    int Cantidad = 0;
+    const std::unique_ptr<wchar_t*, TLiberar_Local> Valores(
+        ::CommandLineToArgvW(::GetCommandLineW(), &Cantidad));
+    if (!Valores) {
+        Lanzar_Ultimo_Error_Windows();
+    }
+    std::vector<std::string> Argumentos;
+    for (int Cual = 1; Cual < Cantidad; ++Cual) {
+        Argumentos.push_back(Utf8(Valores.get()[Cual]));
+    }
+    return Argumentos;
 }
 
 std::string Separador_Miles() {

@@ -43,6 +43,16 @@ TEST_F(Generar_Datos_En_Carpeta, Sin_Opciones_Usa_Tres_Millones_De_Fichas_Y_3000
     EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Producir_Datos({0, 3000, 1}).Ubicaciones);
 }
 
+// Una carpeta con letras de fuera de la página de códigos del sistema llega entera al programa.
+TEST_F(Generar_Datos_En_Carpeta, Escribe_En_Una_Carpeta_Con_Letras_De_Cualquier_Alfabeto) {
+    const std::string Destino = Ruta("Cédulas Ελλάδα");
+    const auto Resultado = Ejecutar_Generador({"--fichas", "100", "--lineas", "10", Destino});
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
+    EXPECT_EQ(std::filesystem::file_size(Ruta_Sistema(Destino + "/Todo.dat")), 100u * 8);
+    EXPECT_EQ(std::filesystem::file_size(Ruta_Sistema(Destino + "/Ubica.txt")),
+              Producir_Datos({100, 10, 1}).Ubicaciones.size());
+}
+
 // Un archivo que ya está en la carpeta, o un enlace roto con su nombre, no se toca nunca.
 struct TCaso_Existente {
     const char* Nombre;

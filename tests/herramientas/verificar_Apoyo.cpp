@@ -43,7 +43,7 @@ void TPrueba_Carpeta::TearDown() {
 
 std::string TPrueba_Carpeta::Escribir(const std::string& Nombre, std::string_view Bytes) const {
     const std::string Ruta = Carpeta + Nombre;
-    std::ofstream Archivo(Ruta, std::ios::binary | std::ios::trunc);
+    std::ofstream Archivo(Ruta_Sistema(Ruta), std::ios::binary | std::ios::trunc);
     Archivo.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     if (!Archivo.flush()) {
         throw std::runtime_error("no se pudo escribir " + Ruta);

@@ -75,6 +75,17 @@ TEST_F(Verificar_Programa, Estado_De_Salida_E_Informe) {
     }
 }
 
+// Una carpeta con letras de fuera de la página de códigos del sistema llega entera al programa.
+TEST_F(Verificar_Programa, Carpeta_Con_Letras_De_Cualquier_Alfabeto) {
+    const std::string Datos = Carpeta + "Cédulas Ελλάδα";
+    std::filesystem::create_directory(Ruta_Sistema(Datos));
+    Escribir("Cédulas Ελλάδα/Todo.dat", Bytes_Numeros({1, 2}));
+    Escribir("Cédulas Ελλάδα/Ubica.txt", "010203/A/\n");
+    const TEjecucion_Programa Ejecucion = Ejecutar_Programa(RUTA_VERIFICAR_DATOS, {Datos}, Carpeta);
+    EXPECT_EQ(Ejecucion.Estado, 0) << Ejecucion.Salida;
+    EXPECT_THAT(Ejecucion.Salida, testing::HasSubstr("Resultado: los registros están ordenados."));
+}
+
 struct TFoto_Archivo {
     std::string Bytes;
     std::filesystem::file_time_type Modificado;

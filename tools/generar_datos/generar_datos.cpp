@@ -1,11 +1,13 @@
 #include "Argumentos.h"
+#include "Plataforma.h"
 
 #include <iostream>
 
 // Escribe en CARPETA un Todo.dat y un Ubica.txt inventados que encajan entre sí.
 int main(int Cantidad, char** Valores) {
     try {
-        const auto Orden = Interpretar_Argumentos({Valores + 1, Valores + Cantidad});
+        const auto Orden =
+            Interpretar_Argumentos(Plataforma::Argumentos_Programa(Cantidad, Valores));
         switch (Orden.Peticion) {
         case TPeticion_Generacion::Ayuda:
             std::cout << Ayuda_Generar_Datos();

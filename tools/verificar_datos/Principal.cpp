@@ -5,6 +5,7 @@
 #include "Argumentos_Verificar.h"
 #include "Error_Verificacion.h"
 #include "Escritura_Informe.h"
+#include "Plataforma.h"
 #include "Verificador_Datos.h"
 
 #include <iostream>
@@ -20,7 +21,8 @@ constexpr int Salida_Error = 2;
 int main(int Argumentos, char** Valores) {
     TOrden_Verificacion Orden;
     try {
-        Orden = Interpretar_Orden_Verificacion({Valores + 1, Valores + Argumentos});
+        Orden =
+            Interpretar_Orden_Verificacion(Plataforma::Argumentos_Programa(Argumentos, Valores));
     } catch (const TError_Orden_Verificacion& Error) {
         std::cerr << "verificar_datos: " << Error.what() << '\n' << Uso_Verificar_Datos << '\n';
         return Salida_Error;
