@@ -3,7 +3,6 @@
 #include "Bytes_Marcados.h"
 
 #include <array>
-#include <cstring>
 
 namespace Clave_Geografia {
 

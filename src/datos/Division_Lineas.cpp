@@ -23,7 +23,7 @@ void TDivision_Lineas::Recorrer(const TLector& Leer) {
     std::int64_t Desde = 0;
     for (;;) {
         bool Final = false;
-        const std::size_t Leidos = Leer_Bloque(Leer, Desde, Bytes_Bloque, Final);
+        const std::size_t Leidos = Leer_Bloque(Leer, Desde, Final);
         if (Final) {
             Partir_Bloque(Leidos, true);
             Receptor.Bloque_Terminado(Desde + static_cast<std::int64_t>(Leidos), true);
@@ -46,10 +46,9 @@ void TDivision_Lineas::Recorrer(const TLector& Leer) {
     }
 }
 
-std::size_t TDivision_Lineas::Leer_Bloque(const TLector& Leer, std::int64_t Desde,
-                                          std::size_t Bytes, bool& Final) {
-    std::size_t Leidos = Leer(Desde, Bufer.data(), Bytes);
-    Final = Leidos < Bytes;
+std::size_t TDivision_Lineas::Leer_Bloque(const TLector& Leer, std::int64_t Desde, bool& Final) {
+    std::size_t Leidos = Leer(Desde, Bufer.data(), Bytes_Bloque);
+    Final = Leidos < Bytes_Bloque;
     if (const void* Fin = std::memchr(Bufer.data(), Fin_De_Texto, Leidos)) {
         Leidos = static_cast<std::size_t>(static_cast<const char*>(Fin) - Bufer.data());
         Final = true;
@@ -152,7 +151,7 @@ std::optional<std::int64_t> TDivision_Lineas::Linea_Larga(const TLector& Leer, s
     std::optional<std::int64_t> Siguiente;
     for (std::int64_t Posicion = Desde;;) {
         bool Final = false;
-        const std::size_t Leidos = Leer_Bloque(Leer, Posicion, Bytes_Bloque, Final);
+        const std::size_t Leidos = Leer_Bloque(Leer, Posicion, Final);
         std::string_view Parte(Bufer.data(), Leidos);
         const auto Salto = Parte.find('\n');
         Parte = Parte.substr(0, Salto);

@@ -72,9 +72,9 @@ private:
     // Una línea que empieza en Desde y no acaba en su bloque. Devuelve dónde empieza la
     // siguiente, o nada si el texto acaba con ella.
     std::optional<std::int64_t> Linea_Larga(const TLector& Leer, std::int64_t Desde);
-    // Lee un bloque desde Desde, hasta el primer Ctrl-Z; Final dice si el texto acaba en él.
-    std::size_t Leer_Bloque(const TLector& Leer, std::int64_t Desde, std::size_t Bytes,
-                            bool& Final);
+    // Lee Bytes_Bloque bytes desde Desde, hasta el primer Ctrl-Z; Final dice si el texto acaba en
+    // él.
+    std::size_t Leer_Bloque(const TLector& Leer, std::int64_t Desde, bool& Final);
     // Entrega los bytes entre Desde y Hasta sin sus CR; devuelve cuántos entregó.
     std::uint64_t Copiar_Campo(const TLector& Leer, std::int64_t Desde, std::int64_t Hasta);
 

@@ -22,10 +22,8 @@ TError_Entrada_Salida Error_De_Windows(unsigned long Codigo) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return TError_Entrada_Salida(TError_Entrada_Salida::Acceso_Denegado);
-    default: {
-        const auto Numero = static_cast<int>(Codigo);
-        return TError_Entrada_Salida(Numero, "I/O error " + std::to_string(Numero));
-    }
+    default:
+        return TError_Entrada_Salida::Generico(static_cast<int>(Codigo));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Plataforma.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -151,7 +152,7 @@ void TLista_Geografia::Reservar_Como_Lo_Partido(std::int64_t Partidos) {
         return static_cast<std::size_t>(
             std::min(static_cast<double>(Hasta_Ahora) * Factor, static_cast<double>(Maximo)));
     };
-    const std::size_t Vivas = Lista.size() - Tapadas;
+    const std::size_t Vivas = Guardadas();
     const std::size_t Texto_Vivo = Textos.size() - (Bytes_Tapados - Tapadas * sizeof(TEntrada));
     Textos.reserve(
         Prevision(Texto_Vivo, std::min(Maximo_Reserva, static_cast<std::size_t>(Tamano_Texto))));
@@ -165,7 +166,7 @@ std::uint64_t TLista_Geografia::Maximo_Codigo() const noexcept {
 }
 
 void TLista_Geografia::Indexar_Nuevas() {
-    Preparar_Indice(Lista.size() - Tapadas);
+    Preparar_Indice(Guardadas());
     Indexar_Desde(Indexadas);
     Indexadas = Lista.size();
 }
@@ -362,7 +363,7 @@ void TLista_Geografia::Preparar_Indice(std::size_t Claves) {
 }
 
 void TLista_Geografia::Ajustar_Indice() {
-    const std::size_t Justos = Huecos_Para(Lista.size() - Tapadas);
+    const std::size_t Justos = Huecos_Para(Guardadas());
     if (Indice.size() > 2 * Justos) {
         Rehacer_Indice(Justos);
     }

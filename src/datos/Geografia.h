@@ -5,7 +5,6 @@
 #include "Ficha.h"
 #include "Paginas_Grandes.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>

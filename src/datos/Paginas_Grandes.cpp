@@ -6,13 +6,6 @@
 
 namespace Paginas_Grandes {
 
-std::size_t Bytes_Reservados(std::size_t Bytes) noexcept {
-    if (Bytes < Tamano_Pagina) {
-        return Bytes;
-    }
-    return (Bytes + Tamano_Pagina - 1) / Tamano_Pagina * Tamano_Pagina;
-}
-
 void* Reservar(std::size_t Bytes, std::size_t Alineacion) {
     if (Bytes < Tamano_Pagina) {
         return ::operator new (Bytes, std::align_val_t{Alineacion});

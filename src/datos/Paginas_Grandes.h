@@ -12,7 +12,12 @@ namespace Paginas_Grandes {
 inline constexpr std::size_t Tamano_Pagina = std::size_t{2} << 20;
 
 // Lo que de verdad se reserva para Bytes bytes.
-std::size_t Bytes_Reservados(std::size_t Bytes) noexcept;
+constexpr std::size_t Bytes_Reservados(std::size_t Bytes) noexcept {
+    if (Bytes < Tamano_Pagina) {
+        return Bytes;
+    }
+    return (Bytes + Tamano_Pagina - 1) / Tamano_Pagina * Tamano_Pagina;
+}
 void* Reservar(std::size_t Bytes, std::size_t Alineacion);
 void Liberar(void* Memoria, std::size_t Bytes, std::size_t Alineacion) noexcept;
 

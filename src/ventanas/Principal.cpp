@@ -59,7 +59,7 @@ int Buscar_En_Carpeta(const TOrden_Programa& Orden) {
 int main(int argc, char* argv[]) {
     TOrden_Programa Orden;
     try {
-        Orden = Interpretar_Linea_Ordenes({argv + 1, argv + argc});
+        Orden = Interpretar_Linea_Ordenes(Plataforma::Argumentos_Programa(argc, argv));
     } catch (const TError_Linea_Ordenes& Error) {
         std::cerr << "ConsultaCedulas: " << Error.what()
                   << "\nPruebe \"ConsultaCedulas --help\".\n";

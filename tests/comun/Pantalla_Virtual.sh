@@ -150,6 +150,9 @@ Recortar() {
         "$trabajo/$3.png"
 }
 
+# Píxeles en que difieren las imágenes Uno.png y Otro.png (compare sale con 1 si difieren).
+Diferencia() { compare -metric AE "$trabajo/$1.png" "$trabajo/$2.png" null: 2>&1 || true; }
+
 # Píxeles de un color exacto en la imagen Nombre.png.
 Contar_Pixeles() { convert "$trabajo/$1.png" txt:- | grep -ci "$2" || true; }
 

@@ -1,5 +1,5 @@
 // Ubica.txt que no es el texto esperado: una línea de 100 MB, bytes al azar, solo un Ctrl-Z.
-#include "Apoyo.h"
+#include "Apoyo_Geografia.h"
 #include "Geografia.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +20,7 @@ TNombres Buscar(const TLista_Geografia& Lista, std::string_view Codigo_Texto) {
             std::string(Ubicacion.Municipio)};
 }
 
-class Prueba_Fallos_Geografia : public ::testing::Test {
-protected:
-    void Cargar(std::string_view Contenido) {
-        Lista.Cargar(Carpeta.Escribir("Ubica.txt", Contenido));
-    }
-
-    TCarpeta_Temporal Carpeta;
-    TLista_Geografia Lista;
-};
+using Prueba_Fallos_Geografia = Prueba_Geografia;
 
 // Una línea puede tener cualquier longitud: un estado de 100 MB se carga entero y las
 // búsquedas responden, la suya y la de la línea que sigue.

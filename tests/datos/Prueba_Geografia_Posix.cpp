@@ -1,5 +1,6 @@
 // La tabla geográfica ante lo que solo se prepara en POSIX: una FIFO con el nombre de la tabla y
 // lecturas del sistema cortas o fallidas (pread interceptada).
+#include "Alarma.h"
 #include "Apoyo_Geografia.h"
 #include "Lecturas_Cortas.h"
 
@@ -25,6 +26,7 @@ TEST_F(Prueba_Geografia, Lo_Que_No_Es_Un_Archivo_Regular_No_Existe) {
              TCaso{Carpeta.Ruta("tuberia"), "2 File not found"},
          }) {
         SCOPED_TRACE(Caso.Ruta);
+        const TAlarma Alarma(10);
         TLista_Geografia Nueva;
         EXPECT_EQ(Error_De([&] { Nueva.Cargar(Caso.Ruta); }), Caso.Error);
         EXPECT_TRUE(Nueva.Cargada());

@@ -1,5 +1,6 @@
 // La capa de plataforma Win32: lo que en POSIX prueban los renombres, los borrados, chmod y
 // RLIMIT_NOFILE, aquí con las llamadas de Windows.
+#include "Apoyo.h"
 #include "Archivo_Fichas.h"
 #include "Carpeta_Temporal.h"
 #include "Error_Entrada_Salida.h"
@@ -24,17 +25,8 @@ namespace fs = std::filesystem;
 
 const std::string Ocho_Bytes = "ABCDEFGH";
 
-std::string Error_Al(const std::function<void()>& Operacion) {
-    try {
-        Operacion();
-    } catch (const TError_Entrada_Salida& Error) {
-        return std::to_string(Error.Numero()) + " " + Error.what();
-    }
-    return "sin error";
-}
-
 std::string Abrir_Error(const std::string& Ruta) {
-    return Error_Al([&] {
+    return Error_De([&] {
         Plataforma::TArchivo_Datos Archivo;
         Archivo.Abrir(Ruta);
     });
@@ -174,7 +166,7 @@ TEST(Prueba_Plataforma_Windows, Rechaza_Mas_De_Int32_Max_Fichas_Sin_Quedar_Abier
         GTEST_SKIP() << "no cabe un archivo de 16 GiB: " << Error.message();
     }
     TArchivo_Fichas Archivo;
-    EXPECT_EQ(Error_Al([&] { Archivo.Abrir(Ruta); }),
+    EXPECT_EQ(Error_De([&] { Archivo.Abrir(Ruta); }),
               std::to_string(EFBIG) + " File too large: more than 2147483647 records");
     EXPECT_FALSE(Archivo.Abierto());
     EXPECT_FALSE(Abierto_Por_Otro(Ruta));
@@ -185,7 +177,7 @@ TEST(Prueba_Plataforma_Windows, Ubica_Txt_Que_Es_Una_Carpeta) {
     TCarpeta_Temporal Carpeta;
     fs::create_directory(Ruta_Sistema(Carpeta.Ruta("Ubica.txt")));
     TLista_Geografia Lista;
-    EXPECT_EQ(Error_Al([&] { Lista.Cargar(Carpeta.Ruta("Ubica.txt")); }), "2 File not found");
+    EXPECT_EQ(Error_De([&] { Lista.Cargar(Carpeta.Ruta("Ubica.txt")); }), "2 File not found");
     EXPECT_TRUE(Lista.Cargada());
     EXPECT_EQ(Lista.Entradas(), 0u);
 }
@@ -198,7 +190,7 @@ TEST(Prueba_Plataforma_Windows, Demasiados_Archivos_Abiertos_Da_4) {
     std::vector<Plataforma::TArchivo_Datos> Abiertos(65536);
     std::string Error = "sin error";
     for (auto& Archivo : Abiertos) {
-        Error = Error_Al([&] { Archivo.Abrir(Ruta); });
+        Error = Error_De([&] { Archivo.Abrir(Ruta); });
         if (Error != "sin error") {
             break;
         }

@@ -32,21 +32,6 @@ std::string Contenido_De(const std::string& Ruta) {
     return {std::istreambuf_iterator<char>(Archivo), std::istreambuf_iterator<char>()};
 }
 
-void TPrueba_Carpeta::SetUp() {
-    Temporal.emplace();
-    Carpeta = Temporal->Ruta() + "/";
-}
-
-void TPrueba_Carpeta::TearDown() {
-    Temporal.reset();
-}
-
 std::string TPrueba_Carpeta::Escribir(const std::string& Nombre, std::string_view Bytes) const {
-    const std::string Ruta = Carpeta + Nombre;
-    std::ofstream Archivo(Ruta_Sistema(Ruta), std::ios::binary | std::ios::trunc);
-    Archivo.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (!Archivo.flush()) {
-        throw std::runtime_error("no se pudo escribir " + Ruta);
-    }
-    return Ruta;
+    return Temporal.Escribir(Nombre, Bytes);
 }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +25,9 @@ std::string Contenido_De(const std::string& Ruta);
 // Cada prueba tiene su carpeta temporal vacía, que se borra al terminar.
 class TPrueba_Carpeta : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // Escribe Nombre en la carpeta y devuelve su ruta.
     std::string Escribir(const std::string& Nombre, std::string_view Bytes) const;
 
-    std::optional<TCarpeta_Temporal> Temporal;
-    std::string Carpeta; // termina en "/"
+    TCarpeta_Temporal Temporal;
+    const std::string Carpeta = Temporal.Ruta() + "/";
 };

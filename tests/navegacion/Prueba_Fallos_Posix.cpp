@@ -1,10 +1,10 @@
 // Sin descriptores libres en el arranque (RLIMIT_NOFILE en un proceso hijo): solo en POSIX.
 #include "Error_Entrada_Salida.h"
+#include "Proceso_Hijo.h"
 #include "Prueba_Navegacion.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -12,34 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Falta_Ubica = "No existe la Tabla de Ubicación Geográfica";
-
-// Ejecuta Operacion en un proceso hijo y devuelve el texto que éste produjo.
-std::string En_Proceso_Hijo(const std::function<std::string()>& Operacion) {
-    int Tubo[2];
-    if (::pipe(Tubo) != 0) {
-        return "pipe imposible";
-    }
-    const pid_t Hijo = ::fork();
-    if (Hijo == 0) {
-        ::close(Tubo[0]);
-        const std::string Texto = Operacion();
-        const ssize_t Escritos = ::write(Tubo[1], Texto.data(), Texto.size());
-        ::_exit(Escritos == static_cast<ssize_t>(Texto.size()) ? 0 : 1);
-    }
-    ::close(Tubo[1]);
-    std::string Texto;
-    char Trozo[256];
-    for (ssize_t Leidos; (Leidos = ::read(Tubo[0], Trozo, sizeof Trozo)) > 0;) {
-        Texto.append(Trozo, static_cast<std::size_t>(Leidos));
-    }
-    ::close(Tubo[0]);
-    int Estado = 0;
-    if (Hijo < 0 || ::waitpid(Hijo, &Estado, 0) != Hijo || !WIFEXITED(Estado) ||
-        WEXITSTATUS(Estado) != 0) {
-        return "el proceso hijo terminó mal: " + Texto;
-    }
-    return Texto;
-}
 
 // Deja el proceso sin descriptores libres: la próxima apertura falla con EMFILE. La comprobación
 // de tipos de UndefinedBehaviorSanitizer abre una tubería la primera vez que ve cada tipo (el de

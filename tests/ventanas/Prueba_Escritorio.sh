@@ -23,7 +23,6 @@ mkdir -p "$capturas"
 contador=159x19+161+9 # el interior de StaticText8
 busqueda=77x17+10+10  # el interior de Edit3
 
-diferencia() { compare -metric AE "$trabajo/$1.png" "$trabajo/$2.png" null: 2>&1 || true; }
 # Captura y recorta una Zona de la principal en Nombre.png.
 Capturar_Zona() {
     Capturar "$1-entera"
@@ -32,12 +31,12 @@ Capturar_Zona() {
 # Cierto cuando la Zona ya no es como Nombre.png; la nueva queda en Nombre-nueva.png.
 Zona_Cambiada() {
     Capturar_Zona "$1-nueva" "$2"
-    (($(diferencia "$1" "$1-nueva") > 0))
+    (($(Diferencia "$1" "$1-nueva") > 0))
 }
 # Cierto cuando la Zona es como Nombre.png.
 Zona_Igual() {
     Capturar_Zona "$1-ahora" "$2"
-    (($(diferencia "$1" "$1-ahora") == 0))
+    (($(Diferencia "$1" "$1-ahora") == 0))
 }
 # Cierto cuando la Zona queda igual durante más de medio segundo (lo que tarda en parpadear un
 # cursor) y, si se da Distinta, no es como Distinta.png; queda en Nombre.png.
@@ -45,7 +44,7 @@ Zona_Quieta() {
     Capturar_Zona "$1" "$2"
     sleep 0.6
     Capturar_Zona "$1-otra" "$2"
-    (($(diferencia "$1" "$1-otra") == 0)) && { [[ -z ${3:-} ]] || (($(diferencia "$1" "$3") > 0)); }
+    (($(Diferencia "$1" "$1-otra") == 0)) && { [[ -z ${3:-} ]] || (($(Diferencia "$1" "$3") > 0)); }
 }
 # Clic en un punto del cliente de la principal.
 Clic() { xdotool mousemove --window "$ventana" "$1" "$2" click 1; }
@@ -124,7 +123,7 @@ xdotool type --delay 20 5
 Clic 100 300
 Esperar "$espera" Zona_Quieta correcto-cinco "$busqueda" fallido-tecleado ||
     Fallo "lo tecleado no fue a la búsqueda"
-(($(diferencia correcto-cinco fallido-cinco) == 0)) ||
+(($(Diferencia correcto-cinco fallido-cinco) == 0)) ||
     Fallo "tras el arranque fallido lo tecleado fue a la búsqueda"
 
 # ---- La caja de incremento con 0 no se corrige al abrir "Acerca de" (ni al cerrarla)

@@ -20,8 +20,6 @@ Arrancar_Programa "$trabajo/programa/ConsultaCedulas"
 Esperar_Principal 10 || Fallo "no apareció la ventana principal"
 [[ $WIDTH == 652 && $HEIGHT == 464 ]] || Fallo "ventana de ${WIDTH}x${HEIGHT}, no 652x464"
 
-diferencia() { compare -metric AE "$trabajo/$1.png" "$trabajo/$2.png" null: 2>&1 || true; }
-
 contador=159x19+161+9    # el interior de StaticText8
 rejilla=600x411+6+47     # AdvStringGrid1
 
@@ -38,24 +36,21 @@ pagina_cambiada() {
     Capturar avance
     Recortar avance "$rejilla" avance-rejilla
     Recortar avance "$contador" avance-contador
-    (($(diferencia inicio-rejilla avance-rejilla) > 0))
+    (($(Diferencia inicio-rejilla avance-rejilla) > 0))
 }
 Esperar 5 pagina_cambiada || Fallo "la página no cambió tras 'Avanzar una Página'"
-(($(diferencia inicio-contador avance-contador) > 0)) || Fallo "el contador no cambió"
+(($(Diferencia inicio-contador avance-contador) > 0)) || Fallo "el contador no cambió"
 cp "$trabajo/avance.png" "$capturas/extremo_avance.png"
 
 # --- Atajos de teclado, con el foco en la caja de búsqueda desde el arranque. Ir y volver deja
 # la rejilla como en la captura de antes, píxel a píxel.
-rejilla_como() {
+rejilla_frente_a() { # píxeles en que la rejilla de ahora difiere de la captura dada
     Capturar teclado
     Recortar teclado "$rejilla" teclado-rejilla
-    (($(diferencia "$1" teclado-rejilla) == 0))
+    Diferencia "$1" teclado-rejilla
 }
-rejilla_distinta_de() {
-    Capturar teclado
-    Recortar teclado "$rejilla" teclado-rejilla
-    (($(diferencia "$1" teclado-rejilla) > 0))
-}
+rejilla_como() { (($(rejilla_frente_a "$1") == 0)); }
+rejilla_distinta_de() { (($(rejilla_frente_a "$1") > 0)); }
 atajo() {
     local teclas=$1 ocurre=$2 referencia=$3
     xdotool key --clearmodifiers "$teclas"
@@ -68,7 +63,7 @@ atajo ctrl+Prior rejilla_como inicio-rejilla          # Ctrl+RePág: una página
 atajo ctrl+Down rejilla_distinta_de inicio-rejilla    # Ctrl+↓: una cédula adelante
 atajo ctrl+Up rejilla_como inicio-rejilla             # Ctrl+↑: una cédula atrás
 atajo ctrl+End rejilla_distinta_de inicio-rejilla     # Ctrl+Fin: la última página
-(($(diferencia avance-rejilla teclado-rejilla) > 0)) || Fallo "Ctrl+Fin dejó la página siguiente"
+(($(Diferencia avance-rejilla teclado-rejilla) > 0)) || Fallo "Ctrl+Fin dejó la página siguiente"
 cp "$trabajo/teclado-rejilla.png" "$trabajo/ultima-rejilla.png"
 # Intro no busca; Ctrl+B busca el 0, que lleva a la primera página.
 xdotool type 0

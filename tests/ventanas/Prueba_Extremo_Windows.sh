@@ -31,8 +31,6 @@ Esperar_Principal 30 || Fallo "no apareció la ventana principal: $(cat "$trabaj
 ((WIDTH >= 652 && HEIGHT >= 464)) || Fallo "ventana de ${WIDTH}x${HEIGHT}, menor que 652x464"
 columna=$((WIDTH - 22))
 
-diferencia() { compare -metric AE "$trabajo/$1.png" "$trabajo/$2.png" null: 2>&1 || true; }
-
 contador=159x19+161+9 # el interior de StaticText8
 rejilla=600x411+6+47  # AdvStringGrid1
 
@@ -47,7 +45,7 @@ Rejilla_Cambiada() {
     Capturar "$2"
     Recortar "$2" "$rejilla" "$2-rejilla"
     Recortar "$2" "$contador" "$2-contador"
-    (($(diferencia "$1-rejilla" "$2-rejilla") > 0))
+    (($(Diferencia "$1-rejilla" "$2-rejilla") > 0))
 }
 
 # --- Búsqueda: un número en Edit3 (8, 8, 81 × 21) y clic en "Buscar" (fcShapeBtn5, 96, 8)
@@ -56,14 +54,14 @@ xdotool mousemove --window "$ventana" 48 18 click 1
 xdotool type --delay 20 "1500000"
 xdotool mousemove --window "$ventana" 124 20 click 1
 Esperar 10 Rejilla_Cambiada inicio busqueda || Fallo "la página no cambió tras buscar"
-(($(diferencia inicio-contador busqueda-contador) > 0)) || Fallo "el contador no cambió al buscar"
+(($(Diferencia inicio-contador busqueda-contador) > 0)) || Fallo "el contador no cambió al buscar"
 Recortar busqueda "${WIDTH}x${HEIGHT}+0+0" busqueda-ventana
 cp "$trabajo/busqueda-ventana.png" "$capturas/windows_busqueda.png"
 
 # --- "Avanzar una Página" (fcButtonGroup2fcShapeBtn5, a 303 de altura)
 xdotool mousemove --window "$ventana" "$columna" 303 click 1
 Esperar 10 Rejilla_Cambiada busqueda avance || Fallo "la página no cambió al avanzar"
-(($(diferencia busqueda-contador avance-contador) > 0)) || Fallo "el contador no cambió al avanzar"
+(($(Diferencia busqueda-contador avance-contador) > 0)) || Fallo "el contador no cambió al avanzar"
 
 # --- "Cerrar esta Aplicación" (fcButtonGroup2fcShapeBtn7, a 419 de altura) acaba el programa
 xdotool mousemove --window "$ventana" "$columna" 419 click 1

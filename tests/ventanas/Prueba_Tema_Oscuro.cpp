@@ -165,16 +165,15 @@ private slots:
         Guardar_Capturas(QTest::currentDataTag(), *Consulta.Forma, *Acerca);
 
         TForma_Principal* Principal = Consulta.Forma.get();
-        const auto En_Principal = [&Consulta](const char* Nombre) {
-            return Consulta.Forma->findChild<QWidget*>(QLatin1String(Nombre));
-        };
         const auto En_Acerca = [Acerca](const char* Nombre) {
             return Acerca->findChild<QWidget*>(QLatin1String(Nombre));
         };
         QTableView* Rejilla = Consulta.Rejilla();
-        auto* Edit3 = qobject_cast<QLineEdit*>(En_Principal("Edit3"));
+        auto* Edit3 = Consulta.Control<QLineEdit>("Edit3");
         Edit3->setText(QStringLiteral("12345"));
-        auto* Buscar = qobject_cast<TBoton_Forma*>(En_Principal("fcShapeBtn5"));
+        auto* Buscar = Consulta.Control<TBoton_Forma>("fcShapeBtn5");
+        auto* Contador = Consulta.Control<QFrame>("StaticText8");
+        auto* Incrementos = Consulta.Control<QWidget>("Label9");
         auto* Cerrar = qobject_cast<TBoton_Forma*>(En_Acerca("Boton_Flecha"));
         auto* Correo = qobject_cast<QLabel*>(En_Acerca("MyMailAddress"));
         auto* Memo = qobject_cast<QPlainTextEdit*>(En_Acerca("Memo1"));
@@ -184,10 +183,9 @@ private slots:
         const TTexto_Medido Textos_Principal[] = {
             {"cédula en azul", [=] { return Celda(Rejilla, 0, 0); }, QPalette::NoRole, Azul},
             {"nombre del estado", [=] { return Celda(Rejilla, 0, 2); }},
-            {"contador",
-             [=] { return Interior(qobject_cast<QFrame*>(En_Principal("StaticText8"))); },
-             QPalette::NoRole, QColor(255, 255, 0), Granate},
-            {"Incrementos paginación", [=] { return En_Principal("Label9")->grab().toImage(); },
+            {"contador", [=] { return Interior(Contador); }, QPalette::NoRole, QColor(255, 255, 0),
+             Granate},
+            {"Incrementos paginación", [=] { return Incrementos->grab().toImage(); },
              QPalette::Window},
             {"caja de búsqueda",
              [=] { return Zona_De(Edit3, Edit3->rect().adjusted(3, 3, -3, -3)); }, QPalette::Base},
