@@ -112,10 +112,14 @@ Arrancar_Programa() {
 }
 
 # Escribe la primera ventana visible cuyo título casa con el Patron, esperándola como mucho
-# Segundos.
+# Segundos. xdotool acaba con un error de X si una ventana desaparece mientras la mira (Wine abre
+# y cierra ventanas ocultas al arrancar): entonces se vuelve a buscar, hasta el plazo.
 Esperar_Ventana() {
-    local ventanas
-    ventanas=$(timeout "$1" xdotool search --sync --onlyvisible --name "$2") || return 1
+    local fin=$((SECONDS + $1)) ventanas
+    until ventanas=$(xdotool search --onlyvisible --name "$2" 2>/dev/null) && [[ -n $ventanas ]]; do
+        ((SECONDS < fin)) || return 1
+        sleep 0.2
+    done
     echo "${ventanas%%$'\n'*}"
 }
 
