@@ -1,7 +1,6 @@
 #include "Unidad_Acerca.h"
 
 #include "Aspecto.h"
-#include "Aviso_Marco.h"
 #include "Boton_Forma.h"
 #include "Etiqueta_Enlace.h"
 #include "Guardia.h"
@@ -33,7 +32,6 @@ TForma_Acerca::TForma_Acerca(QWidget* Padre)
     setObjectName(QStringLiteral("Forma_Acerca"));
     setWindowTitle(QStringLiteral("Rorividod Zevezivedi 2003 - Acerca de ..."));
     Crear_Controles();
-    Avisar_Al_Enmarcar(*this, [this] { Ajustar_Marco(); });
 
     connect(Boton_Flecha, &QAbstractButton::clicked, this, &TForma_Acerca::Boton_FlechaClick);
     connect(Boton_Flecha, &TBoton_Forma::Raton_Entra, this, &TForma_Acerca::MouseEnter);
@@ -60,30 +58,9 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
     }
     Guardar(this, [this] {
         Marco_Sin_Botones(*this);
-        Centrar_En_Pantalla(*this);
-        Por_Centrar = true;
+        Marco.Mostrar(*this);
     });
     FormActivate();
-}
-
-bool TForma_Acerca::event(QEvent* Evento) {
-    const bool Atendido = QDialog::event(Evento);
-    if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
-        Ajustar_Marco();
-    }
-    return Atendido;
-}
-
-// Con el marco del gestor de ventanas, el exterior exacto; centrada otra vez la primera vez
-// que se la ve enmarcada tras mostrarse.
-void TForma_Acerca::Ajustar_Marco() noexcept {
-    Guardar(this, [this] {
-        const bool Ajustada = Marco.Ajustar(*this);
-        if (Ajustada || (Por_Centrar && TMarco_Exterior::Enmarcada(*this))) {
-            Por_Centrar = false;
-            Centrar_En_Pantalla(*this);
-        }
-    });
 }
 
 // Un cambio de tema del escritorio llega como cambio de paleta.

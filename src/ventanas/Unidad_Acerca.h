@@ -23,7 +23,6 @@ public:
     explicit TForma_Acerca(QWidget* Padre);
 
 protected:
-    bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void changeEvent(QEvent* Evento) override;
 
@@ -39,7 +38,6 @@ private:
     void MyWebAddressMouseLeave() noexcept;
     void MyMailAddressClick() noexcept;
     void MyWebAddressClick() noexcept;
-    void Ajustar_Marco() noexcept;
 
     void Crear_Controles();
     void Crear_Columna_Imagen();
@@ -79,7 +77,6 @@ private:
     QString Direccion_Correo;
     QString Direccion_Web;
 
-    // Tamaño exterior 576 × 344; se centra al mostrarse y otra vez en cuanto está enmarcada.
+    // Tamaño exterior 576 × 344; se centra cada vez que se muestra.
     TMarco_Exterior Marco{QSize(576, 344)};
-    bool Por_Centrar = false;
 };
