@@ -70,7 +70,6 @@ void TForma_Acerca::Crear_Controles() {
     Ventana->addWidget(Panel_Acerca_Izq);
     Ventana->addWidget(Bevel1);
     Ventana->addWidget(Panel_Acerca_Der, 1);
-    resize(Marco.Cliente_Supuesto());
 }
 
 void TForma_Acerca::Crear_Columna_Imagen() {

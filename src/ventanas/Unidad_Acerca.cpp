@@ -31,8 +31,20 @@ TForma_Acerca::TForma_Acerca(QWidget* Padre)
     : QDialog(Padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Forma_Acerca"));
     setWindowTitle(QStringLiteral("Rorividod Zevezivedi 2003 - Acerca de ..."));
-    Crear_Controles();
+    resize(Marco.Cliente_Supuesto());
+}
 
+// Los controles se crean la primera vez que se va a mostrar: hasta entonces nadie los ve, y el
+// arranque del programa no los espera.
+void TForma_Acerca::setVisible(bool Visible) {
+    if (Visible && Memo1 == nullptr) {
+        Crear_Controles();
+        Conectar_Controles();
+    }
+    QDialog::setVisible(Visible);
+}
+
+void TForma_Acerca::Conectar_Controles() {
     connect(Boton_Flecha, &QAbstractButton::clicked, this, &TForma_Acerca::Boton_FlechaClick);
     connect(Boton_Flecha, &TBoton_Forma::Raton_Entra, this, &TForma_Acerca::MouseEnter);
     connect(Boton_Flecha, &TBoton_Forma::Raton_Sale, this, &TForma_Acerca::MouseLeave);
@@ -66,7 +78,7 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
 // Un cambio de tema del escritorio llega como cambio de paleta.
 void TForma_Acerca::changeEvent(QEvent* Evento) {
     QDialog::changeEvent(Evento);
-    if (Evento->type() == QEvent::PaletteChange) {
+    if (Evento->type() == QEvent::PaletteChange && Memo1 != nullptr) {
         Guardar(this, [this] { Ajustar_Colores(); });
     }
 }

@@ -13,14 +13,16 @@ class TPanel;
 class TTexto_Estatico;
 
 // La ventana "Acerca de": imagen, texto descriptivo y datos de contacto, con enlaces que
-// piden al escritorio abrir el correo y la página web. Se crea oculta y se muestra de forma
-// modal desde la principal; "Cerrar" (o Escape) la oculta. Los datos se descifran y se
-// vuelven a poner cada vez que se muestra.
+// piden al escritorio abrir el correo y la página web. Se crea oculta, con sus controles la
+// primera vez que se muestra, y se muestra de forma modal desde la principal; "Cerrar" (o Escape)
+// la oculta. Los datos se descifran y se vuelven a poner cada vez que se muestra.
 class TForma_Acerca final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForma_Acerca(QWidget* Padre);
+
+    void setVisible(bool Visible) override;
 
 protected:
     void showEvent(QShowEvent* Evento) override;
@@ -40,6 +42,7 @@ private:
     void MyWebAddressClick() noexcept;
 
     void Crear_Controles();
+    void Conectar_Controles();
     void Crear_Columna_Imagen();
     void Crear_Columna_Textos();
     void Crear_Datos();
