@@ -30,7 +30,8 @@ TRespuesta Propiedad(xcb_connection_t* Conexion, xcb_window_t Ventana, xcb_atom_
             &std::free};
 }
 
-// _NET_FRAME_EXTENTS de la ventana: izquierda, derecha, arriba y abajo.
+// _NET_FRAME_EXTENTS de la ventana (izquierda, derecha, arriba y abajo), en píxeles de la
+// pantalla.
 std::optional<QMargins> Leer_Marco(xcb_connection_t* Conexion, xcb_window_t Ventana,
                                    xcb_atom_t Extensiones) {
     const TRespuesta Respuesta = Propiedad(Conexion, Ventana, Extensiones, XCB_ATOM_CARDINAL, 4);
@@ -43,6 +44,18 @@ std::optional<QMargins> Leer_Marco(xcb_connection_t* Conexion, xcb_window_t Vent
         return static_cast<int>(std::min<std::uint32_t>(Lados[Indice], 0x7FFF));
     };
     return QMargins(Lado(0), Lado(2), Lado(1), Lado(3));
+}
+
+// El marco en los píxeles de la ventana para Qt, que a una escala distinta de 1 no son los de
+// la pantalla.
+std::optional<QMargins> En_Ventana(std::optional<QMargins> Marco, const QWidget& Ventana) {
+    const qreal Escala = Ventana.devicePixelRatio();
+    if (!Marco || Escala == 1) {
+        return Marco;
+    }
+    const auto Lado = [Escala](int Pixeles) { return qRound(Pixeles / Escala); };
+    return QMargins(Lado(Marco->left()), Lado(Marco->top()), Lado(Marco->right()),
+                    Lado(Marco->bottom()));
 }
 
 xcb_window_t Raiz_De(xcb_connection_t* Conexion, xcb_window_t Ventana) {
@@ -106,7 +119,8 @@ public:
             Cambio->window != static_cast<xcb_window_t>(Ventana.internalWinId())) {
             return false;
         }
-        if (const auto Marco = Leer_Marco(Conexion, Cambio->window, Extensiones)) {
+        if (const auto Marco =
+                En_Ventana(Leer_Marco(Conexion, Cambio->window, Extensiones), Ventana)) {
             QMetaObject::invokeMethod(
                 this, [this, Nuevo = *Marco] { Aviso(Nuevo); }, Qt::QueuedConnection);
         }
@@ -132,7 +146,7 @@ std::optional<QMargins> Pedir_Marco(QWidget& Ventana) {
     const auto Id = static_cast<xcb_window_t>(Ventana.winId());
     const xcb_atom_t Extensiones = Atomo_X11(Conexion, "_NET_FRAME_EXTENTS");
     if (auto Marco = Leer_Marco(Conexion, Id, Extensiones)) {
-        return Marco;
+        return En_Ventana(Marco, Ventana);
     }
     const xcb_window_t Raiz = Raiz_De(Conexion, Id);
     const xcb_atom_t Pedido = Atomo_X11(Conexion, "_NET_REQUEST_FRAME_EXTENTS");
@@ -143,7 +157,7 @@ std::optional<QMargins> Pedir_Marco(QWidget& Ventana) {
     const auto Fin = std::chrono::steady_clock::now() + Espera_Marco;
     while (std::chrono::steady_clock::now() < Fin) {
         if (auto Marco = Leer_Marco(Conexion, Id, Extensiones)) {
-            return Marco;
+            return En_Ventana(Marco, Ventana);
         }
         std::this_thread::sleep_for(Pausa_Consulta);
     }
