@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -13,8 +14,9 @@ namespace {
 
 constexpr std::array<int, 6> Lados_Icono{16, 32, 48, 64, 128, 256};
 
-// El icono del programa, que lee cada lado cuando se le pide, no antes: la ventana pintada no
-// necesita ninguno, y el escritorio pide solo los que usa.
+// El icono del programa, que lee cada lado cuando se le pide, no antes: pintar las ventanas no
+// necesita ninguno, y el sistema de ventanas pide los que usa (con X11, todos al mostrar la
+// ventana, para publicarlos al escritorio).
 class TIcono_Programa final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new TIcono_Programa(*this); }
