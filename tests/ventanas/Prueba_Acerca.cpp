@@ -21,7 +21,7 @@ namespace {
 const QString Autor = QStringLiteral("Equipo de ConsultaCedulas");
 const QString Correo = QStringLiteral("consultacedulas@example.org");
 const QString Web = QStringLiteral("https://consultacedulas.example.org");
-const QString Telefonos = QStringLiteral("+58 (000) 000-0000 / +58 (000) 000-0001 (ficticios)");
+const QString Telefonos = QStringLiteral("+58 (000) 000-0000 / 000-0001 (ficticios)");
 const QString Direccion_1 = QStringLiteral("Calle Ejemplo, Edificio Muestra, Piso 0");
 const QString Direccion_2 = QStringLiteral("Ciudad Ficticia 0000, Venezuela");
 
