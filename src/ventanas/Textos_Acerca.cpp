@@ -1,6 +1,7 @@
 #include "Textos_Acerca.h"
 
 #include "Cifrado.h"
+#include "Edicion.h"
 #include "Texto.h"
 
 #include <QStringList>
@@ -39,8 +40,6 @@ const QString Parrafo = QStringLiteral(
     "Esta aplicación es una herramienta para consultar los números de cédula de identidad "
     "que aparecen en la base de datos de los peticionarios del referendo consultivo de febrero "
     "de 2003, recogidos hasta esa fecha.");
-const QString Plataformas =
-    QStringLiteral("Fue hecha para Windows 98, ME y XP; esta edición funciona en Linux con Qt 6.");
 constexpr int Largo_Linea_Final = 48;
 
 } // namespace
@@ -72,7 +71,8 @@ QString Texto_Memo() {
     const QString Sangria(QStringLiteral("Dirección: ").size(), QLatin1Char(' '));
     const QStringList Lineas{
         Parrafo,
-        Plataformas,
+        QStringLiteral("Fue hecha para Windows 98, ME y XP; esta edición funciona en ") +
+            Sistema_Edicion() + QLatin1Char('.'),
         QString(),
         QStringLiteral("Autor: ") + Texto_Contacto(TTexto_Contacto::Autor),
         QStringLiteral("E-Mail: ") + Texto_Contacto(TTexto_Contacto::Correo),
