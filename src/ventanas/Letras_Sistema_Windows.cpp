@@ -11,8 +11,9 @@ namespace {
 // Las de las ventanas, por orden: Microsoft Sans Serif es la TrueType hecha con las medidas de
 // MS Sans Serif, nítida a cualquier tamaño; MS Sans Serif puede ser de mapa de bits o, en otros
 // sistemas, TrueType; Tahoma está en todo Windows, con su negrita.
+const QString Tahoma = QStringLiteral("Tahoma");
 const QStringList Familias_Ventanas{QStringLiteral("Microsoft Sans Serif"),
-                                    QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma")};
+                                    QStringLiteral("MS Sans Serif"), Tahoma};
 
 // Si la familia tiene de verdad una cara en negrita: la que se inventa engordando la normal no
 // se distingue bien a 8 puntos.
@@ -59,9 +60,9 @@ QFont Fuente_Ventanas(int Puntos, bool Negrita) {
             return *Letra;
         }
     }
-    return Fuente_Pixeles(Familias_Ventanas.back(), Pixeles_De_Puntos(Puntos), Negrita);
+    return Fuente_Pixeles(Tahoma, Pixeles_De_Puntos(Puntos), Negrita);
 }
 
 QFont Fuente_Rejilla(int Puntos) {
-    return Fuente_Pixeles(QStringLiteral("Tahoma"), Pixeles_De_Puntos(Puntos), false);
+    return Fuente_Pixeles(Tahoma, Pixeles_De_Puntos(Puntos), false);
 }

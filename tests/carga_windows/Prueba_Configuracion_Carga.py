@@ -18,48 +18,48 @@ import pefile
 LOAD_LIBRARY_SEARCH_SYSTEM32 = 0x800
 
 
-def Marcas_De_Carga(Ruta):
+def marcas_de_carga(ruta):
     """DependentLoadFlags de la imagen, o None si no tiene configuración de carga."""
-    Imagen = pefile.PE(Ruta, fast_load=True)
-    Imagen.parse_data_directories(
+    imagen = pefile.PE(ruta, fast_load=True)
+    imagen.parse_data_directories(
         directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG"]])
-    Configuracion = getattr(Imagen, "DIRECTORY_ENTRY_LOAD_CONFIG", None)
-    if Configuracion is None:
+    configuracion = getattr(imagen, "DIRECTORY_ENTRY_LOAD_CONFIG", None)
+    if configuracion is None:
         return None
     # Las cabeceras de Debian 12 (y pefile 2023) llaman Reserved1 al campo.
-    Campos = Configuracion.struct
-    return getattr(Campos, "DependentLoadFlags", getattr(Campos, "Reserved1", None))
+    campos = configuracion.struct
+    return getattr(campos, "DependentLoadFlags", getattr(campos, "Reserved1", None))
 
 
-def Fallo_De(Ruta):
-    Marcas = Marcas_De_Carga(Ruta)
-    if Marcas is None:
+def fallo_de(ruta):
+    marcas = marcas_de_carga(ruta)
+    if marcas is None:
         return "sin configuración de carga"
-    if not Marcas & LOAD_LIBRARY_SEARCH_SYSTEM32:
-        return "DependentLoadFlags = 0x%x, sin LOAD_LIBRARY_SEARCH_SYSTEM32" % Marcas
+    if not marcas & LOAD_LIBRARY_SEARCH_SYSTEM32:
+        return "DependentLoadFlags = 0x%x, sin LOAD_LIBRARY_SEARCH_SYSTEM32" % marcas
     return None
 
 
-def main(Lista, Strip):
-    with open(Lista, encoding="utf-8") as Archivo:
-        Ejecutables = [Linea.strip() for Linea in Archivo if Linea.strip()]
-    if not any(os.path.basename(Ruta) == "ConsultaCedulas.exe" for Ruta in Ejecutables):
+def main(lista, strip):
+    with open(lista, encoding="utf-8") as archivo:
+        ejecutables = [linea.strip() for linea in archivo if linea.strip()]
+    if not any(os.path.basename(ruta) == "ConsultaCedulas.exe" for ruta in ejecutables):
         print("FALLO: ConsultaCedulas.exe no está en la lista de ejecutables", file=sys.stderr)
         return 1
-    Fallos = []
-    with tempfile.TemporaryDirectory() as Trabajo:
-        for Ruta in Ejecutables:
-            Despojado = os.path.join(Trabajo, os.path.basename(Ruta))
-            subprocess.run([Strip, "--strip-all", "-o", Despojado, Ruta], check=True)
-            for Cual, Archivo in (("", Ruta), (" (despojado)", Despojado)):
-                Fallo = Fallo_De(Archivo)
-                if Fallo:
-                    Fallos.append("%s%s: %s" % (Ruta, Cual, Fallo))
-            os.remove(Despojado)
-    for Fallo in Fallos:
-        print("FALLO:", Fallo, file=sys.stderr)
-    print("%d ejecutables leídos, %d fallos" % (len(Ejecutables), len(Fallos)))
-    return 1 if Fallos else 0
+    fallos = []
+    with tempfile.TemporaryDirectory() as trabajo:
+        for ruta in ejecutables:
+            despojado = os.path.join(trabajo, os.path.basename(ruta))
+            subprocess.run([strip, "--strip-all", "-o", despojado, ruta], check=True)
+            for cual, archivo in (("", ruta), (" (despojado)", despojado)):
+                fallo = fallo_de(archivo)
+                if fallo:
+                    fallos.append("%s%s: %s" % (ruta, cual, fallo))
+            os.remove(despojado)
+    for fallo in fallos:
+        print("FALLO:", fallo, file=sys.stderr)
+    print("%d ejecutables leídos, %d fallos" % (len(ejecutables), len(fallos)))
+    return 1 if fallos else 0
 
 
 if __name__ == "__main__":

@@ -17,106 +17,106 @@ SIMBOLO = b"_load_config_used"
 ENTRADA_CONFIGURACION_CARGA = 10
 
 
-class TError_Imagen(Exception):
+class ErrorImagen(Exception):
     pass
 
 
-def Leer(Formato, Datos, Lugar):
-    return struct.unpack_from("<" + Formato, Datos, Lugar)
+def leer(formato, datos, lugar):
+    return struct.unpack_from("<" + formato, datos, lugar)
 
 
-class TImagen:
+class Imagen:
     """Las partes de la cabecera PE que hacen falta."""
 
-    def __init__(self, Datos):
-        if Datos[:2] != b"MZ":
-            raise TError_Imagen("no es un ejecutable de Windows")
-        (Lugar_Pe,) = Leer("I", Datos, 0x3C)
-        if Datos[Lugar_Pe:Lugar_Pe + 4] != b"PE\0\0":
-            raise TError_Imagen("no es un ejecutable de Windows")
-        Coff = Lugar_Pe + 4
-        (self.Secciones_Total, self.Lugar_Simbolos, self.Simbolos_Total,
-         Tamano_Opcional) = (Leer("H", Datos, Coff + 2)[0], *Leer("II", Datos, Coff + 8),
-                             Leer("H", Datos, Coff + 16)[0])
-        self.Opcional = Coff + 20
-        if Leer("H", Datos, self.Opcional)[0] != 0x20B:
-            raise TError_Imagen("no es una imagen PE32+ (64 bits)")
-        self.Lugar_Suma = self.Opcional + 64
-        (Entradas,) = Leer("I", Datos, self.Opcional + 108)
-        if Entradas <= ENTRADA_CONFIGURACION_CARGA:
-            raise TError_Imagen("la cabecera no tiene entrada de configuración de carga")
-        self.Lugar_Entrada = self.Opcional + 112 + 8 * ENTRADA_CONFIGURACION_CARGA
-        Tabla = self.Opcional + Tamano_Opcional
-        self.Secciones = [Leer("IIII", Datos, Tabla + 40 * I + 8)
-                          for I in range(self.Secciones_Total)]
+    def __init__(self, datos):
+        if datos[:2] != b"MZ":
+            raise ErrorImagen("no es un ejecutable de Windows")
+        (lugar_pe,) = leer("I", datos, 0x3C)
+        if datos[lugar_pe:lugar_pe + 4] != b"PE\0\0":
+            raise ErrorImagen("no es un ejecutable de Windows")
+        coff = lugar_pe + 4
+        (self.secciones_total,) = leer("H", datos, coff + 2)
+        self.lugar_simbolos, self.simbolos_total = leer("II", datos, coff + 8)
+        (tamano_opcional,) = leer("H", datos, coff + 16)
+        self.opcional = coff + 20
+        if leer("H", datos, self.opcional)[0] != 0x20B:
+            raise ErrorImagen("no es una imagen PE32+ (64 bits)")
+        self.lugar_suma = self.opcional + 64
+        (entradas,) = leer("I", datos, self.opcional + 108)
+        if entradas <= ENTRADA_CONFIGURACION_CARGA:
+            raise ErrorImagen("la cabecera no tiene entrada de configuración de carga")
+        self.lugar_entrada = self.opcional + 112 + 8 * ENTRADA_CONFIGURACION_CARGA
+        tabla = self.opcional + tamano_opcional
+        self.secciones = [leer("IIII", datos, tabla + 40 * i + 8)
+                          for i in range(self.secciones_total)]
 
-    def Simbolo(self, Datos, Nombre):
+    def simbolo(self, datos, nombre):
         """(sección, valor) del símbolo en la tabla COFF del .exe."""
-        if self.Lugar_Simbolos == 0:
-            raise TError_Imagen("el ejecutable no tiene tabla de símbolos")
-        Cadenas = self.Lugar_Simbolos + 18 * self.Simbolos_Total
-        Indice = 0
-        while Indice < self.Simbolos_Total:
-            Lugar = self.Lugar_Simbolos + 18 * Indice
-            Corto = Datos[Lugar:Lugar + 8]
-            if Corto[:4] == b"\0\0\0\0":
-                (Desde,) = Leer("I", Datos, Lugar + 4)
-                Texto = Datos[Cadenas + Desde:Datos.index(b"\0", Cadenas + Desde)]
+        if self.lugar_simbolos == 0:
+            raise ErrorImagen("el ejecutable no tiene tabla de símbolos")
+        cadenas = self.lugar_simbolos + 18 * self.simbolos_total
+        indice = 0
+        while indice < self.simbolos_total:
+            lugar = self.lugar_simbolos + 18 * indice
+            corto = datos[lugar:lugar + 8]
+            if corto[:4] == b"\0\0\0\0":
+                (desde,) = leer("I", datos, lugar + 4)
+                texto = datos[cadenas + desde:datos.index(b"\0", cadenas + desde)]
             else:
-                Texto = Corto.rstrip(b"\0")
-            Valor, Seccion = Leer("Ih", Datos, Lugar + 8)
-            if Texto == Nombre and Seccion > 0:
-                return Seccion, Valor
-            Indice += 1 + Datos[Lugar + 17]
-        raise TError_Imagen("no se encuentra el símbolo " + Nombre.decode())
+                texto = corto.rstrip(b"\0")
+            valor, seccion = leer("Ih", datos, lugar + 8)
+            if texto == nombre and seccion > 0:
+                return seccion, valor
+            indice += 1 + datos[lugar + 17]
+        raise ErrorImagen("no se encuentra el símbolo " + nombre.decode())
 
-    def Lugar_En_Archivo(self, Direccion):
-        for Tamano_Virtual, Virtual, Tamano_Crudo, Crudo in self.Secciones:
-            if Virtual <= Direccion < Virtual + max(Tamano_Virtual, Tamano_Crudo):
-                return Crudo + Direccion - Virtual
-        raise TError_Imagen("la dirección 0x%x no está en ninguna sección" % Direccion)
+    def lugar_en_archivo(self, direccion):
+        for tamano_virtual, virtual, tamano_crudo, crudo in self.secciones:
+            if virtual <= direccion < virtual + max(tamano_virtual, tamano_crudo):
+                return crudo + direccion - virtual
+        raise ErrorImagen("la dirección 0x%x no está en ninguna sección" % direccion)
 
 
-def Suma_Comprobacion(Datos):
+def suma_comprobacion(datos):
     """La suma de la cabecera PE (con su campo a cero): las palabras de 16 bits sumadas con
     acarreo circular, más el tamaño del archivo."""
-    Palabras = array.array("H", Datos + b"\0" * (len(Datos) % 2))
+    palabras = array.array("H", datos + b"\0" * (len(datos) % 2))
     if sys.byteorder != "little":
-        Palabras.byteswap()
-    Suma = sum(Palabras)
-    while Suma >> 16:
-        Suma = (Suma & 0xFFFF) + (Suma >> 16)
-    return (Suma + len(Datos)) & 0xFFFFFFFF
+        palabras.byteswap()
+    suma = sum(palabras)
+    while suma >> 16:
+        suma = (suma & 0xFFFF) + (suma >> 16)
+    return (suma + len(datos)) & 0xFFFFFFFF
 
 
-def Entrada_Esperada(Datos):
-    Imagen = TImagen(Datos)
-    Seccion, Valor = Imagen.Simbolo(Datos, SIMBOLO)
-    Direccion = Imagen.Secciones[Seccion - 1][1] + Valor
-    (Tamano,) = Leer("I", Datos, Imagen.Lugar_En_Archivo(Direccion))
-    return Imagen, Direccion, Tamano
+def entrada_esperada(datos):
+    imagen = Imagen(datos)
+    seccion, valor = imagen.simbolo(datos, SIMBOLO)
+    direccion = imagen.secciones[seccion - 1][1] + valor
+    (tamano,) = leer("I", datos, imagen.lugar_en_archivo(direccion))
+    return imagen, direccion, tamano
 
 
-def main(Argumentos):
-    if len(Argumentos) != 1:
+def main(argumentos):
+    if len(argumentos) != 1:
         print("Uso: fijar_configuracion_carga.py PROGRAMA.exe", file=sys.stderr)
         return 2
-    Ruta = Argumentos[0]
+    ruta = argumentos[0]
     try:
-        with open(Ruta, "rb") as Archivo:
-            Datos = bytearray(Archivo.read())
-        Imagen, Direccion, Tamano = Entrada_Esperada(Datos)
-        struct.pack_into("<II", Datos, Imagen.Lugar_Entrada, Direccion, Tamano)
-        struct.pack_into("<I", Datos, Imagen.Lugar_Suma, 0)
-        struct.pack_into("<I", Datos, Imagen.Lugar_Suma, Suma_Comprobacion(bytes(Datos)))
-        with open(Ruta, "r+b") as Archivo:
-            Archivo.write(Datos)
-        with open(Ruta, "rb") as Archivo:
-            Escrito = Archivo.read()
-        if Leer("II", Escrito, Imagen.Lugar_Entrada) != (Direccion, Tamano):
-            raise TError_Imagen("la entrada no quedó escrita")
-    except (OSError, TError_Imagen) as Error:
-        print("fijar_configuracion_carga: %s: %s" % (Ruta, Error), file=sys.stderr)
+        with open(ruta, "rb") as archivo:
+            datos = bytearray(archivo.read())
+        imagen, direccion, tamano = entrada_esperada(datos)
+        struct.pack_into("<II", datos, imagen.lugar_entrada, direccion, tamano)
+        struct.pack_into("<I", datos, imagen.lugar_suma, 0)
+        struct.pack_into("<I", datos, imagen.lugar_suma, suma_comprobacion(bytes(datos)))
+        with open(ruta, "r+b") as archivo:
+            archivo.write(datos)
+        with open(ruta, "rb") as archivo:
+            escrito = archivo.read()
+        if leer("II", escrito, imagen.lugar_entrada) != (direccion, tamano):
+            raise ErrorImagen("la entrada no quedó escrita")
+    except (OSError, ErrorImagen) as error:
+        print("fijar_configuracion_carga: %s: %s" % (ruta, error), file=sys.stderr)
         return 1
     return 0
 
