@@ -44,8 +44,16 @@ private:
 // Carpeta del ejecutable en marcha, sin separador final.
 std::string Carpeta_Ejecutable();
 
-// Busca en Carpeta (terminada en "/") un archivo regular llamado Nombre; si no lo hay con esas
-// mayúsculas, uno cuyo nombre coincida sin distinguirlas (TODO.DAT); entre varios, el menor.
+// Carpeta lista para ponerle detrás un nombre: terminada en "/" si no acaba ya en un separador
+// del sistema ("/"; en Windows, también "\").
+std::string Carpeta_Con_Separador(const std::string& Carpeta);
+
+// La Ruta como la escribe el sistema, para mostrarla a quien usa el programa: en POSIX tal cual;
+// en Windows, con "\" en lugar de "/".
+std::string Ruta_Visible(const std::string& Ruta);
+
+// Busca en Carpeta (terminada en un separador) un archivo regular llamado Nombre; si no lo hay con
+// esas mayúsculas, uno cuyo nombre coincida sin distinguirlas (TODO.DAT); entre varios, el menor.
 // Devuelve su ruta con el nombre tal como está en la carpeta. Una carpeta con ese nombre no cuenta.
 std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre);
 

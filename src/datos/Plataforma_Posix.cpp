@@ -182,6 +182,14 @@ std::vector<std::string> Argumentos_Programa(int Cantidad, char** Valores) {
 }
 
 // El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno.
+std::string Carpeta_Con_Separador(const std::string& Carpeta) {
+    return Carpeta.empty() || Carpeta.back() != '/' ? Carpeta + '/' : Carpeta;
+}
+
+std::string Ruta_Visible(const std::string& Ruta) {
+    return Ruta;
+}
+
 std::string Separador_Miles() {
     const std::lconv* Convenciones = std::localeconv();
     if (Convenciones == nullptr || Convenciones->thousands_sep == nullptr) {

@@ -211,6 +211,17 @@ std::vector<std::string> Argumentos_Programa(int, char**) {
     return Argumentos;
 }
 
+std::string Carpeta_Con_Separador(const std::string& Carpeta) {
+    return Carpeta.empty() || (Carpeta.back() != '/' && Carpeta.back() != '\\') ? Carpeta + '/'
+                                                                                : Carpeta;
+}
+
+std::string Ruta_Visible(const std::string& Ruta) {
+    std::string Nativa = Ruta;
+    std::replace(Nativa.begin(), Nativa.end(), '/', '\\');
+    return Nativa;
+}
+
 std::string Separador_Miles() {
     wchar_t Separador[8] = {};
     const int Unidades = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND, Separador,

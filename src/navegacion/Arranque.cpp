@@ -9,14 +9,11 @@ TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Se
       Fichas_Tramo(Fichas_Tramo_Busqueda) {}
 
 void TNavegacion::Arrancar(const std::string& Carpeta) {
-    Directorio = Carpeta;
-    if (Directorio.empty() || Directorio.back() != '/') {
-        Directorio += '/';
-    }
+    Directorio = Plataforma::Carpeta_Con_Separador(Carpeta);
     const auto Ruta = Plataforma::Buscar_Archivo(Directorio, "Todo.dat");
     if (!Ruta) {
-        Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" + Directorio +
-                        "Todo.dat\" no existe");
+        Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" +
+                        Plataforma::Ruta_Visible(Directorio + "Todo.dat") + "\" no existe");
         Ventana.Terminar();
         return;
     }

@@ -4,6 +4,7 @@
 #include "Archivo_Fichas.h"
 #include "Carpeta_Temporal.h"
 #include "Error_Entrada_Salida.h"
+#include "Errores_Windows.h"
 #include "Geografia.h"
 #include "Plataforma.h"
 
@@ -127,8 +128,43 @@ TEST(Prueba_Plataforma_Windows, Errores_Con_Los_Numeros_De_Windows) {
           TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
           TCaso{Carpeta.Ruta("a<b.dat"), "123 I/O error 123"},
           // Un dispositivo no es un archivo de datos.
-          TCaso{"NUL", "2 File not found"}, TCaso{Bloqueado, "5 File access denied"}}) {
+          TCaso{"NUL", "2 File not found"}, TCaso{Bloqueado, "32 I/O error 32"}}) {
         EXPECT_EQ(Abrir_Error(Caso.Ruta), Caso.Error) << Caso.Ruta;
+    }
+}
+
+// Cada código de Windows con su número: los de la tabla con su texto, los demás con el genérico.
+TEST(Prueba_Plataforma_Windows, Codigos_De_Windows_Sin_Cambiar_De_Numero) {
+    struct TCaso {
+        DWORD Codigo;
+        std::string Error;
+    };
+    for (const TCaso& Caso : {TCaso{ERROR_FILE_NOT_FOUND, "2 File not found"},
+                              TCaso{ERROR_PATH_NOT_FOUND, "3 Invalid filename"},
+                              TCaso{ERROR_TOO_MANY_OPEN_FILES, "4 Too many open files"},
+                              TCaso{ERROR_ACCESS_DENIED, "5 File access denied"},
+                              TCaso{ERROR_SHARING_VIOLATION, "32 I/O error 32"},
+                              TCaso{ERROR_LOCK_VIOLATION, "33 I/O error 33"},
+                              TCaso{ERROR_HANDLE_EOF, "38 I/O error 38"}}) {
+        EXPECT_EQ(Error_De([&] { throw Error_De_Windows(Caso.Codigo); }), Caso.Error)
+            << Caso.Codigo;
+    }
+}
+
+// Las rutas que se muestran van con "\"; una carpeta que ya acaba en un separador no lleva otro.
+TEST(Prueba_Plataforma_Windows, Rutas_Como_Las_Escribe_Windows) {
+    EXPECT_EQ(Plataforma::Ruta_Visible("Z:/datos/no existe/Todo.dat"),
+              "Z:\\datos\\no existe\\Todo.dat");
+    EXPECT_EQ(Plataforma::Ruta_Visible("\\\\servidor\\datos/Todo.dat"),
+              "\\\\servidor\\datos\\Todo.dat");
+    struct TCaso {
+        const char* Carpeta;
+        const char* Con_Separador;
+    };
+    for (const TCaso& Caso : {TCaso{"C:\\datos", "C:\\datos/"}, TCaso{"C:\\datos\\", "C:\\datos\\"},
+                              TCaso{"C:/datos/", "C:/datos/"}, TCaso{"", "/"}}) {
+        EXPECT_EQ(Plataforma::Carpeta_Con_Separador(Caso.Carpeta), Caso.Con_Separador)
+            << Caso.Carpeta;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Carpeta_Prueba.h"
 #include "Generador_Datos.h"
+#include "Plataforma.h"
 #include "Programa_Externo.h"
 
 #include <filesystem>
@@ -101,7 +102,9 @@ TEST_P(Generar_Datos_Sin_Sobrescribir, El_Programa_Sale_Con_Error_Y_Nombra_El_Ar
     const auto Resultado = Ejecutar_Generador({"--fichas", "100", Carpeta});
 
     EXPECT_NE(Resultado.Estado, 0);
-    EXPECT_NE(Resultado.Salida.find("ya existe " + Ruta(GetParam().Existente)), std::string::npos)
+    EXPECT_NE(
+        Resultado.Salida.find("ya existe " + Plataforma::Ruta_Visible(Ruta(GetParam().Existente))),
+        std::string::npos)
         << Resultado.Salida;
     Comprobar_Intactos();
 }

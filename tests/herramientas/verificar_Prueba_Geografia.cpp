@@ -2,6 +2,7 @@
 #include "Error_Verificacion.h"
 #include "Geografia.h"
 #include "Lineas_Ubica.h"
+#include "Plataforma.h"
 #include "Verificador_Datos.h"
 #include "verificar_Apoyo.h"
 
@@ -103,7 +104,8 @@ TEST_F(Verificar_Geografia, Sin_Todo_Dat_Es_Un_Error_Aunque_Haya_Tabla) {
     Escribir("Ubica.txt", "010203/A/\n");
     std::filesystem::create_directory(Carpeta + "Todo.dat");
     EXPECT_THAT([&] { Verificar_Datos(Carpeta); },
-                testing::ThrowsMessage<TError_Verificacion>(Carpeta + "Todo.dat: no existe"));
+                testing::ThrowsMessage<TError_Verificacion>(
+                    Plataforma::Ruta_Visible(Carpeta + "Todo.dat") + ": no existe"));
     EXPECT_THROW(Verificar_Datos(Carpeta + "no_existe"), TError_Verificacion);
 }
 

@@ -1,3 +1,4 @@
+#include "Plataforma.h"
 #include "Prueba_Navegacion.h"
 
 #include <algorithm>
@@ -72,8 +73,9 @@ TEST_F(TPrueba_Arranque, Muestra_La_Primera_Pagina_Desde_La_Ficha_1) {
 
 TEST_F(TPrueba_Arranque, Sin_Todo_Dat_Avisa_Y_Termina_Sin_Dibujar) {
     Escribir_Archivo("Ubica.txt", "010203/A/B/C/\n");
-    const std::string Esperado =
-        "Error fatal en la Aplicación. El archivo \"" + Carpeta.Ruta() + "/Todo.dat\" no existe";
+    const std::string Esperado = "Error fatal en la Aplicación. El archivo \"" +
+                                 Plataforma::Ruta_Visible(Carpeta.Ruta() + "/Todo.dat") +
+                                 "\" no existe";
     for (const std::string& Carpeta_Dada : {Carpeta.Ruta(), Carpeta.Ruta() + "/"}) {
         SCOPED_TRACE(Carpeta_Dada);
         TVentana_Falsa Otra_Ventana;

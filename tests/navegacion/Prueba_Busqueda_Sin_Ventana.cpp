@@ -1,4 +1,5 @@
 #include "Busqueda_Sin_Ventana.h"
+#include "Plataforma.h"
 #include "Prueba_Navegacion.h"
 
 #include <sstream>
@@ -115,8 +116,9 @@ TEST_F(TPrueba_Sin_Ventana, Sin_Todo_Dat_Da_El_Mensaje_Del_Programa) {
     const TResultado Resultado = Buscar("500");
     EXPECT_EQ(Resultado.Estado, 1);
     EXPECT_EQ(Resultado.Salida, "");
-    EXPECT_EQ(Resultado.Errores, "Error fatal en la Aplicación. El archivo \"" + Carpeta.Ruta() +
-                                     "/Todo.dat\" no existe\n");
+    EXPECT_EQ(Resultado.Errores, "Error fatal en la Aplicación. El archivo \"" +
+                                     Plataforma::Ruta_Visible(Carpeta.Ruta() + "/Todo.dat") +
+                                     "\" no existe\n");
 }
 
 } // namespace

@@ -489,7 +489,8 @@ private slots:
         QTRY_COMPARE(Fin.count(), 1);
         const TCuadro_Visto& Mensaje = Contestador.Vistos()[0];
         QCOMPARE(Mensaje.Texto, QStringLiteral("Error fatal en la Aplicación. El archivo \"") +
-                                    Consulta.Ruta + QStringLiteral("/Todo.dat\" no existe"));
+                                    Ruta_Visible(Consulta.Ruta_De(QStringLiteral("Todo.dat"))) +
+                                    QStringLiteral("\" no existe"));
         QCOMPARE(Mensaje.Formato, Qt::PlainText);
         QCOMPARE(Mensaje.Icono, QMessageBox::NoIcon);
         QCOMPARE(Mensaje.Titulo, QStringLiteral("prueba_principal"));

@@ -1,6 +1,7 @@
 #include "Archivo_Nuevo.h"
 #include "Error_Entrada_Salida.h"
 #include "Error_Generacion.h"
+#include "Plataforma.h"
 #include "Rutas_Windows.h"
 
 #include <algorithm>
@@ -19,14 +20,15 @@ std::wstring Ruta_Ancha(const std::string& Ruta) {
     try {
         return Rutas_Windows::Ancho(Ruta);
     } catch (const TError_Entrada_Salida&) {
-        throw TError_Generacion("no se puede crear " + Ruta + ": el nombre no es UTF-8");
+        throw TError_Generacion("no se puede crear " + Plataforma::Ruta_Visible(Ruta) +
+                                ": el nombre no es UTF-8");
     }
 }
 
 } // namespace
 
 std::string Texto_Ya_Existe(const std::string& Ruta) {
-    return "ya existe " + Ruta + "; no se sobrescribe nada";
+    return "ya existe " + Plataforma::Ruta_Visible(Ruta) + "; no se sobrescribe nada";
 }
 
 TArchivo_Nuevo::TArchivo_Nuevo(std::string Ruta_Archivo) : Ruta(std::move(Ruta_Archivo)) {
@@ -71,6 +73,6 @@ void TArchivo_Nuevo::Terminar() {
 }
 
 void TArchivo_Nuevo::Fallo(const std::string& Accion, int Codigo) const {
-    throw TError_Generacion("no se puede " + Accion + " " + Ruta + ": error de Windows " +
-                            std::to_string(Codigo));
+    throw TError_Generacion("no se puede " + Accion + " " + Plataforma::Ruta_Visible(Ruta) +
+                            ": error de Windows " + std::to_string(Codigo));
 }

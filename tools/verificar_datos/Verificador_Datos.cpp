@@ -16,7 +16,7 @@ std::string Con_Barra_Final(const std::string& Carpeta) {
     if (Carpeta.empty()) {
         return "./";
     }
-    return Carpeta.back() == '/' ? Carpeta : Carpeta + "/";
+    return Plataforma::Carpeta_Con_Separador(Carpeta);
 }
 
 std::unique_ptr<TConjunto_Codigos> Codigos_De_Tabla(const TLista_Geografia& Tabla) {
