@@ -1,5 +1,7 @@
 #include "Salida_Orden.h"
 
+#include "Error_Entrada_Salida.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -92,8 +94,19 @@ void TSalida_Orden::Cerrar() {
     }
     Cerrada = true;
     Vaciar(true);
-    if (Fallo) {
-        std::rethrow_exception(Fallo);
+    try {
+        if (Fallo) {
+            std::rethrow_exception(Fallo);
+        }
+        Canal_Salida::Cerrar(Canal);
+    } catch (const TError_Entrada_Salida& Error) {
+        throw TError_Entrada_Salida(Error.Numero(),
+                                    std::string("no se pudo escribir la salida: ") + Error.what());
     }
-    Canal_Salida::Cerrar(Canal);
+}
+
+void Escribir_Salida_Estandar(std::string_view Texto) {
+    TSalida_Orden Salida(TCanal::Estandar);
+    Salida.sputn(Texto.data(), static_cast<std::streamsize>(Texto.size()));
+    Salida.Cerrar();
 }

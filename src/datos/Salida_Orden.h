@@ -20,8 +20,8 @@ public:
     TSalida_Orden(const TSalida_Orden&) = delete;
     TSalida_Orden& operator=(const TSalida_Orden&) = delete;
 
-    // Escribe lo pendiente y cierra la salida. Lanza TError_Entrada_Salida con el primer fallo
-    // de escritura, o con el del cierre.
+    // Escribe lo pendiente y cierra la salida. Lanza TError_Entrada_Salida con el número del
+    // primer fallo de escritura, o del cierre, y el texto "no se pudo escribir la salida: …".
     void Cerrar();
 
 protected:
@@ -39,6 +39,9 @@ private:
     std::exception_ptr Fallo;
     bool Cerrada = false;
 };
+
+// Escribe Texto en la salida estándar y la cierra; lanza como TSalida_Orden::Cerrar.
+void Escribir_Salida_Estandar(std::string_view Texto);
 
 // Lo que cada sistema hace con una salida del proceso: escribir todos los Bytes y cerrarla.
 // Lanzan TError_Entrada_Salida con el error del sistema.

@@ -3,13 +3,9 @@
 # Uso: Prueba_Sin_Graficos.sh PROGRAMA
 set -euo pipefail
 programa=$1
-trabajo=$(mktemp -d)
-trap 'rm -rf "$trabajo"' EXIT
-
-Fallo() {
-    echo "FALLO: $*" >&2
-    exit 1
-}
+# shellcheck source=SCRIPTDIR/../comun/Pantalla_Virtual.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/Pantalla_Virtual.sh"
+Abrir_Trabajo
 
 mkdir "$trabajo/datos"
 perl -e 'print pack("C4 l<", 1, 2, 3, 0, 10 * $_) for 0 .. 99' >"$trabajo/datos/Todo.dat"
