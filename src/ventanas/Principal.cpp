@@ -5,6 +5,7 @@
 #include "Guardia.h"
 #include "Linea_Ordenes.h"
 #include "Orden_Sin_Ventana.h"
+#include "Pantalla_Necesaria.h"
 #include "Plataforma.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
@@ -12,12 +13,19 @@
 #include <QApplication>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 
-int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
-    QApplication Aplicacion(argc, argv);
+// Qt solo ve el nombre del programa: la orden ya se leyó, y una carpeta como "-reverse" o
+// "-stylesheet=x.qss" no es una opción de Qt.
+int Abrir_Ventanas(char* Nombre_Programa, const TOrden_Programa& Orden) {
+    int Cantidad = 1;
+    char* Argumentos_Qt[] = {Nombre_Programa, nullptr};
+    std::optional<TPantalla_Necesaria> Pantalla(std::in_place);
+    QApplication Aplicacion(Cantidad, Argumentos_Qt);
+    Pantalla.reset();
     Preparar_Aplicacion(Aplicacion);
     // Sin carpeta del ejecutable no hay datos que buscar: el fallo se muestra y se termina.
     std::string Carpeta;
@@ -52,5 +60,5 @@ int main(int argc, char* argv[]) {
     if (Orden.Accion != TAccion_Programa::Ventana) {
         return Atender_Sin_Ventana(Orden, {"ConsultaCedulas", Texto_Ayuda(), Texto_Version()});
     }
-    return Abrir_Ventanas(argc, argv, Orden);
+    return Abrir_Ventanas(argv[0], Orden);
 }
