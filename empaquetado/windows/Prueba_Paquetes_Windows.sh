@@ -62,7 +62,8 @@ informe=$(Wine "$portatil/verificar_datos.exe" "$(Ruta_Windows "$portatil")") ||
 # La búsqueda de consola del .zip: un programa de consola (subsistema 3) que, redirigido, escribe
 # la página en UTF-8 junto a sus datos, y que sale con 1 si no puede escribirla.
 buscar_exe=$portatil/consultacedulas-buscar.exe
-x86_64-w64-mingw32-objdump -p "$buscar_exe" | grep -Eq '^Subsystem\s+0+3\b' ||
+cabecera=$(x86_64-w64-mingw32-objdump -p "$buscar_exe")
+grep -Eq '^Subsystem\s+0+3\b' <<<"$cabecera" ||
     Fallo "consultacedulas-buscar.exe no es un programa de consola"
 Wine "$buscar_exe" 0 >"$trabajo/pagina" 2>"$trabajo/pagina.log" ||
     Fallo "consultacedulas-buscar.exe del .zip falló: $(cat "$trabajo/pagina.log")"
