@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Las herramientas nunca dan por bueno lo que no escribieron: una salida que no se puede
-# escribir (un disco lleno, /dev/full) da su estado de error con el motivo, y generar_datos parado
-# con SIGTERM a mitad no deja ni Todo.dat ni Ubica.txt.
+# escribir (un disco lleno, /dev/full) da su estado de error con el motivo; un archivo de datos
+# que no cabe, también, sin dejar nada; y generar_datos parado con SIGTERM a mitad no deja ni
+# Todo.dat ni Ubica.txt.
 # Uso: Prueba_Salidas_Herramientas.sh GENERAR_DATOS VERIFICAR_DATOS
 set -euo pipefail
 generar=$1
@@ -26,6 +27,20 @@ Lleno 1 "$generar" --version
 Lleno 2 "$verificar" --help
 Lleno 2 "$verificar" --version
 Lleno 2 "$verificar" "$trabajo/datos"
+
+# Un Todo.dat que no cabe (el límite de tamaño de archivo hace de disco lleno): estado 1 con el
+# motivo, y en la carpeta no queda nada, ni los temporales.
+lleno=$trabajo/lleno
+mkdir "$lleno"
+estado=0
+(
+    trap '' XFSZ
+    ulimit -f 64
+    exec "$generar" --fichas 100000 "$lleno"
+) >/dev/null 2>"$trabajo/errores" || estado=$?
+((estado == 1)) && grep -q 'no se puede escribir' "$trabajo/errores" ||
+    Fallo "Todo.dat sin sitio: estado $estado, $(cat "$trabajo/errores")"
+[[ -z $(ls -A "$lleno") ]] || Fallo "Todo.dat sin sitio dejó: $(ls -A "$lleno")"
 
 # Parado a mitad de Todo.dat (mil millones de fichas: 8 GB si llegara al final).
 parado=$trabajo/parado
