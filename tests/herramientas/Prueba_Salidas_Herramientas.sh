@@ -36,7 +36,7 @@ estado=0
 (
     trap '' XFSZ
     ulimit -f 64
-    exec "$generar" --fichas 100000 "$lleno"
+    exec "$generar" --fichas 100000 --lineas 20 "$lleno"
 ) >/dev/null 2>"$trabajo/errores" || estado=$?
 ((estado == 1)) && grep -q 'no se puede escribir' "$trabajo/errores" ||
     Fallo "Todo.dat sin sitio: estado $estado, $(cat "$trabajo/errores")"
