@@ -72,7 +72,9 @@ iconv -f UTF-8 -t UTF-8 "$trabajo/pagina" >/dev/null || Fallo "la página no es 
     Fallo "consultacedulas-buscar.exe escribió: $(cat "$trabajo/pagina")"
 estado=0
 Wine "$buscar_exe" 0 >/dev/full 2>"$trabajo/lleno.log" || estado=$?
-((estado == 1)) && grep -q 'no se pudo escribir la salida' "$trabajo/lleno.log" ||
+((estado == 1)) &&
+    grep -qxE 'consultacedulas-buscar: no se pudo escribir la salida: I/O error [0-9]+\.' \
+        "$trabajo/lleno.log" ||
     Fallo "consultacedulas-buscar.exe a /dev/full: estado $estado, $(cat "$trabajo/lleno.log")"
 
 # --- El instalador, sin preguntas, en una carpeta con un espacio y un acento

@@ -47,8 +47,7 @@ int Atender_Sin_Ventana(const TOrden_Programa& Orden, const TTextos_Orden& Texto
     try {
         Bufer_Salida.Cerrar();
     } catch (const std::exception& Error) {
-        Errores << Textos.Nombre
-                << ": no se pudo escribir la salida: " << Texto_Caja_Error(Error.what()) << '\n';
+        Errores << Textos.Nombre << ": " << Texto_Caja_Error(Error.what()) << '\n';
         Estado = 1;
     }
     return Estado;

@@ -19,7 +19,7 @@ Lleno() {
     shift
     "$@" >/dev/full 2>"$trabajo/errores" || estado=$?
     ((estado == esperado)) || Fallo "$* a /dev/full salió con $estado, no $esperado"
-    grep -q 'no se pudo escribir la salida' "$trabajo/errores" ||
+    grep -qxE '[a-z_]+: no se pudo escribir la salida: I/O error 28' "$trabajo/errores" ||
         Fallo "$* a /dev/full dijo: $(cat "$trabajo/errores")"
 }
 Lleno 1 "$generar" --help

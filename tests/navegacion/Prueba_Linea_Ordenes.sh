@@ -74,7 +74,7 @@ Correr_Lleno() {
     estado=0
     env -u DISPLAY -u WAYLAND_DISPLAY "$programa" "$@" >/dev/full 2>"$trabajo/errores" || estado=$?
     ((estado == 1)) || Fallo "$* a /dev/full salió con $estado"
-    grep -q 'no se pudo escribir la salida' "$trabajo/errores" ||
+    grep -qxE '[^:]+: no se pudo escribir la salida: I/O error 28\.' "$trabajo/errores" ||
         Fallo "$* a /dev/full dijo: $(cat "$trabajo/errores")"
 }
 Correr_Lleno --help
