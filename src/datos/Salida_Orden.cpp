@@ -78,9 +78,6 @@ std::streamsize TSalida_Orden::xsputn(const char* Bytes, std::streamsize Cuantos
         pbump(static_cast<int>(Caben));
         Puestos += Caben;
     }
-    if (Canal == TCanal::Errores) {
-        Vaciar(false);
-    }
     return Puestos;
 }
 

@@ -11,7 +11,8 @@ enum class TCanal { Estandar, Errores };
 // Una salida del proceso como búfer de un std::ostream, para escribir texto UTF-8. Hacia un
 // archivo o una tubería van los bytes tal cual; hacia una consola de Windows, su texto ancho, que
 // se ve igual con cualquier página de códigos. Un fallo al escribir no se pierde: el flujo queda
-// en mal estado y Cerrar lo lanza. La salida de errores se escribe en cuanto llega.
+// en mal estado y Cerrar lo lanza. Lo que ha de salir en cuanto se escribe (los mensajes, como
+// std::cerr) pide un flujo con std::unitbuf.
 class TSalida_Orden final : public std::streambuf {
 public:
     explicit TSalida_Orden(TCanal Canal);

@@ -37,6 +37,8 @@ int Atender_Sin_Ventana(const TOrden_Programa& Orden, const TTextos_Orden& Texto
     TSalida_Orden Bufer_Errores(TCanal::Errores);
     std::ostream Salida(&Bufer_Salida);
     std::ostream Errores(&Bufer_Errores);
+    // Cada mensaje sale entero en cuanto se escribe, antes que la página.
+    Errores << std::unitbuf;
     int Estado = 1;
     // Lo que sería el cuadro de error va a la salida de errores.
     try {

@@ -69,6 +69,13 @@ Correr "${buscar[@]}" 500 "$trabajo/vacia"
 grep -qF "El archivo \"$trabajo/vacia/Todo.dat\" no existe" "$trabajo/errores" ||
     Fallo "sin Todo.dat dijo: $(cat "$trabajo/errores")"
 
+# Sin Ubica.txt, el aviso sale entero, en su línea, antes que la página.
+rm "$datos/Ubica.txt"
+"$programa" "${buscar[@]}" 500 "$datos" >"$trabajo/juntas" 2>&1 || Fallo "sin Ubica.txt falló"
+[[ $(head -n2 "$trabajo/juntas") == $'No existe la Tabla de Ubicación Geográfica\n500\t01-02-03\t\t\t' ]] ||
+    Fallo "sin Ubica.txt, aviso y página salieron así: $(head -n2 "$trabajo/juntas")"
+printf '010203/Miranda/Sucre/Petare \xc1/\r\n' >"$datos/Ubica.txt"
+
 # Una salida que no se puede escribir (un disco lleno) no es un éxito: estado 1 y el motivo.
 Correr_Lleno() {
     estado=0
