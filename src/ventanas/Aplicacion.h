@@ -11,5 +11,5 @@ inline constexpr const char* Entrada_Escritorio = "ConsultaCedulas";
 QIcon Icono_Programa();
 
 // Lo que la aplicación dice de sí al escritorio: su entrada de escritorio y su icono (el del
-// tema instalado, o el que lleva el ejecutable).
+// tema instalado, o el que lleva el ejecutable); y su letra, la de las ventanas.
 void Preparar_Aplicacion(QApplication& Aplicacion);

@@ -74,7 +74,6 @@ private:
     void fcButtonGroup2fcShapeBtn7Click() noexcept;
     void MouseEnter(TBoton_Forma* Boton) noexcept;
     void MouseLeave(TBoton_Forma* Boton) noexcept;
-    void Ajustar_Marco() noexcept;
 
     // Ejecuta la rutina de un manejador: publica la rejilla al terminar y muestra el cuadro de
     // error si la rutina lanza.

@@ -221,6 +221,7 @@ private slots:
 
     void Texto_Descriptivo() {
         TBanco Banco;
+        QVERIFY(Banco.Mostrar_Acerca());
         const QStringList Lineas =
             Banco.Control<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(Lineas.size(), 10);
