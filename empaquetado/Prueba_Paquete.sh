@@ -32,7 +32,7 @@ fi
 # --- `cmake --install`: el ejecutable, su icono y las dos herramientas; nunca los datos
 cmake --install "$compilacion" --prefix "$trabajo/instalado" >/dev/null
 esperados=$(printf '%s\n' ConsultaCedulas consultacedulas.svg consultacedulas-generar \
-    consultacedulas-verificar | sort)
+    consultacedulas-verificar consultacedulas-buscar | sort)
 [[ $(archivos "$trabajo/instalado") == "$esperados" ]] ||
     Fallo "la carpeta instalada tiene: $(archivos "$trabajo/instalado" | tr '\n' ' ')"
 
@@ -115,7 +115,8 @@ grep -q "<release version=\"$version\"" "$metadatos" ||
     Fallo "el registro de cambios no empieza por la versión $version_deb"
 
 # Cada orden de /usr/bin tiene su manual, y las herramientas contestan a --help.
-for orden in consultacedulas consultacedulas-generar consultacedulas-verificar; do
+for orden in consultacedulas consultacedulas-generar consultacedulas-verificar \
+    consultacedulas-buscar; do
     [[ -x $raiz/usr/bin/$orden ]] || Fallo "el .deb no trae /usr/bin/$orden"
     [[ -f $raiz/usr/share/man/man1/$orden.1.gz ]] || Fallo "$orden no tiene manual"
 done
@@ -153,6 +154,11 @@ env -u DISPLAY HOME="$trabajo/sin_datos" XDG_DATA_HOME="$trabajo/sin_datos" "$la
     --buscar 0 >/dev/null 2>"$trabajo/sin_datos.log" || estado=$?
 ((estado == 1)) && grep -qF "El archivo \"$carpeta/Todo.dat\" no existe" "$trabajo/sin_datos.log" ||
     Fallo "sin datos del usuario no usó la carpeta del programa: $(cat "$trabajo/sin_datos.log")"
+
+# La búsqueda de consola instalada escribe la página de ConsultaCedulas --buscar.
+[[ $("$raiz/usr/bin/consultacedulas-buscar" 0 "$otros") == \
+    "$("$carpeta/ConsultaCedulas" --buscar 0 "$otros")" ]] ||
+    Fallo "consultacedulas-buscar no escribe la página de ConsultaCedulas --buscar"
 
 # --- Reinstalar, quitar y purgar el paquete no toca los datos que el usuario puso, ni en su
 # carpeta ni junto al programa.

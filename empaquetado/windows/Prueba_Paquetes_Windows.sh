@@ -29,7 +29,7 @@ archivos() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 huellas() { (cd "$1" && sha256sum Todo.dat Ubica.txt); }
 generar() { Wine "$generador" --fichas 1000 --lineas 100 "$(Ruta_Windows "$1")" >/dev/null; }
 contenido=$(printf '%s\n' ConsultaCedulas.exe GPL-3.txt LEEME.txt LGPL-3.txt LICENCIA.txt \
-    LICENCIAS.txt verificar_datos.exe | sort)
+    LICENCIAS.txt verificar_datos.exe consultacedulas-buscar.exe | sort)
 
 if [[ ! -e $programa/Todo.dat && ! -e $programa/Ubica.txt ]]; then
     generar "$programa" || Fallo "generar_datos.exe no creó los datos"
@@ -48,7 +48,7 @@ portatil="$trabajo/zip/$nombre"
 [[ $(archivos "$portatil") == "$contenido" ]] ||
     Fallo "el .zip tiene: $(archivos "$portatil" | tr '\n' ' ')"
 sistema="$WINEPREFIX/drive_c/windows/system32"
-for exe in ConsultaCedulas.exe verificar_datos.exe; do
+for exe in ConsultaCedulas.exe verificar_datos.exe consultacedulas-buscar.exe; do
     while read -r dll; do
         # Los conjuntos de API (api-ms-win-*) son nombres que Windows resuelve por sí mismo.
         [[ $dll == api-ms-win-* || -n $(find "$sistema" -maxdepth 1 -iname "$dll") ]] ||
@@ -59,6 +59,23 @@ generar "$portatil"
 informe=$(Wine "$portatil/verificar_datos.exe" "$(Ruta_Windows "$portatil")") ||
     Fallo "verificar_datos.exe del .zip falló: $informe"
 [[ $informe == *"los registros están ordenados"* ]] || Fallo "informe inesperado: $informe"
+# La búsqueda de consola del .zip: un programa de consola (subsistema 3) que, redirigido, escribe
+# la página en UTF-8 junto a sus datos, y que sale con 1 si no puede escribirla.
+buscar_exe=$portatil/consultacedulas-buscar.exe
+cabecera=$(x86_64-w64-mingw32-objdump -p "$buscar_exe")
+grep -Eq '^Subsystem\s+0+3\b' <<<"$cabecera" ||
+    Fallo "consultacedulas-buscar.exe no es un programa de consola"
+Wine "$buscar_exe" 0 >"$trabajo/pagina" 2>"$trabajo/pagina.log" ||
+    Fallo "consultacedulas-buscar.exe del .zip falló: $(cat "$trabajo/pagina.log")"
+iconv -f UTF-8 -t UTF-8 "$trabajo/pagina" >/dev/null || Fallo "la página no es UTF-8"
+[[ $(wc -l <"$trabajo/pagina") == 20 && $(head -n1 "$trabajo/pagina") == *$'\t'??-??-??$'\t'* ]] ||
+    Fallo "consultacedulas-buscar.exe escribió: $(cat "$trabajo/pagina")"
+estado=0
+Wine "$buscar_exe" 0 >/dev/full 2>"$trabajo/lleno.log" || estado=$?
+((estado == 1)) &&
+    grep -qxE 'consultacedulas-buscar: no se pudo escribir la salida: I/O error [0-9]+\.' \
+        "$trabajo/lleno.log" ||
+    Fallo "consultacedulas-buscar.exe a /dev/full: estado $estado, $(cat "$trabajo/lleno.log")"
 
 # --- El instalador, sin preguntas, en una carpeta con un espacio y un acento
 destino="$trabajo/Carpeta con espacio y Peña"

@@ -6,6 +6,9 @@
 #include <clocale>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <memory>
 #include <string_view>
 #include <sys/stat.h>
@@ -34,6 +37,33 @@ struct TCerrar_Carpeta {
 
 int Descriptor_De(std::intptr_t Manejador) {
     return static_cast<int>(Manejador);
+}
+
+// Texto, escrito en el juego de caracteres de la configuración regional Nombre, en UTF-8; nada si
+// no se puede convertir.
+std::optional<std::string> Utf8_De_Local(std::string_view Texto, const char* Nombre) {
+    const locale_t Local = Nombre == nullptr ? locale_t{} : ::newlocale(LC_CTYPE_MASK, Nombre, {});
+    if (Local == locale_t{}) {
+        return std::nullopt;
+    }
+    const iconv_t Conversion = ::iconv_open("UTF-8", ::nl_langinfo_l(CODESET, Local));
+    ::freelocale(Local);
+    if (Conversion == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string Entrada(Texto);
+    std::string Salida(4 * Texto.size(), '\0');
+    char* Desde = Entrada.data();
+    char* Hasta = Salida.data();
+    std::size_t Quedan = Entrada.size();
+    std::size_t Caben = Salida.size();
+    const bool Convertido = ::iconv(Conversion, &Desde, &Quedan, &Hasta, &Caben) != std::size_t(-1);
+    ::iconv_close(Conversion);
+    if (!Convertido || Quedan != 0) {
+        return std::nullopt;
+    }
+    Salida.resize(Salida.size() - Caben);
+    return Salida;
 }
 
 } // namespace
@@ -181,7 +211,6 @@ std::vector<std::string> Argumentos_Programa(int Cantidad, char** Valores) {
     return {Valores + 1, Valores + Cantidad};
 }
 
-// El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno.
 std::string Carpeta_Con_Separador(const std::string& Carpeta) {
     return Carpeta.empty() || Carpeta.back() != '/' ? Carpeta + '/' : Carpeta;
 }
@@ -190,12 +219,20 @@ std::string Ruta_Visible(const std::string& Ruta) {
     return Ruta;
 }
 
+// El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno. Viene
+// en el juego de caracteres de esa configuración (fr_FR.ISO-8859-1 da el byte 0xA0), que puede no
+// ser el de LC_CTYPE: Qt pasa LC_CTYPE a UTF-8 y deja LC_NUMERIC como estaba.
 std::string Separador_Miles() {
     const std::lconv* Convenciones = std::localeconv();
     if (Convenciones == nullptr || Convenciones->thousands_sep == nullptr) {
         return ",";
     }
-    return Convenciones->thousands_sep;
+    const std::string_view Separador = Convenciones->thousands_sep;
+    if (std::all_of(Separador.begin(), Separador.end(),
+                    [](char Letra) { return static_cast<unsigned char>(Letra) < 0x80; })) {
+        return std::string(Separador);
+    }
+    return Utf8_De_Local(Separador, std::setlocale(LC_NUMERIC, nullptr)).value_or(",");
 }
 
 } // namespace Plataforma

@@ -18,6 +18,24 @@ bool Es_Opcion(const std::string& Argumento) {
     return Argumento.size() > 1 && Argumento.front() == '-';
 }
 
+// -h, --help o --version, si Argumento es una de ellas.
+std::optional<TAccion_Programa> Peticion(const std::string& Argumento) {
+    if (Argumento == "-h" || Argumento == "--help") {
+        return TAccion_Programa::Ayuda;
+    }
+    if (Argumento == "--version") {
+        return TAccion_Programa::Version;
+    }
+    return std::nullopt;
+}
+
+// Lo que dicen las ayudas de las dos órdenes: las peticiones y el estado de salida.
+constexpr const char* Peticiones = "  -h, --help       muestra esta ayuda y termina\n"
+                                   "  --version        muestra la versión y termina\n";
+constexpr const char* Estados_Salida =
+    "Estado de salida: 0 si todo fue bien; 1 si falta Todo.dat, el número no vale, un archivo\n"
+    "no se pudo leer o la salida no se pudo escribir; 2 si la orden está mal escrita.\n";
+
 } // namespace
 
 TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argumentos) {
@@ -29,10 +47,8 @@ TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argume
             Poner_Carpeta(Orden, Argumento);
         } else if (Argumento == "--") {
             Solo_Carpetas = true;
-        } else if (Argumento == "-h" || Argumento == "--help") {
-            return {TAccion_Programa::Ayuda, {}, {}};
-        } else if (Argumento == "--version") {
-            return {TAccion_Programa::Version, {}, {}};
+        } else if (const auto Pedida = Peticion(Argumento)) {
+            return {*Pedida, {}, {}};
         } else if (Argumento != "--buscar") {
             throw TError_Linea_Ordenes("opción desconocida: " + Argumento);
         } else if (Orden.Accion == TAccion_Programa::Buscar) {
@@ -56,15 +72,60 @@ std::string Texto_Ayuda() {
            "\n"
            "  --buscar NÚMERO  sin ventana: busca NÚMERO como el botón «Buscar» y escribe la\n"
            "                   página que mostraría, una ficha por línea, con las cinco\n"
-           "                   columnas separadas por tabuladores\n"
-           "  -h, --help       muestra esta ayuda y termina\n"
-           "  --version        muestra la versión y termina\n"
+           "                   columnas separadas por tabuladores\n" +
+           std::string(Peticiones) +
            "  --               lo que sigue es la carpeta, aunque empiece por \"-\"\n"
            "\n"
-           "Estado de salida: 0 si todo fue bien; 1 si falta Todo.dat, el número no vale o un\n"
-           "archivo no se pudo leer; 2 si la orden está mal escrita.\n";
+           "En guiones, mejor consultacedulas-buscar, que hace lo mismo que --buscar sin cargar\n"
+           "las bibliotecas de las ventanas.\n"
+           "\n" +
+           std::string(Estados_Salida);
 }
 
 std::string Texto_Version() {
     return "ConsultaCedulas " CONSULTA_VERSION "\n";
+}
+
+TOrden_Programa Interpretar_Orden_Buscar(const std::vector<std::string>& Argumentos) {
+    TOrden_Programa Orden{TAccion_Programa::Buscar, {}, {}};
+    bool Hay_Numero = false;
+    bool Solo_Valores = false;
+    for (const std::string& Argumento : Argumentos) {
+        if (!Solo_Valores && Es_Opcion(Argumento)) {
+            if (Argumento == "--") {
+                Solo_Valores = true;
+            } else if (const auto Pedida = Peticion(Argumento)) {
+                return {*Pedida, {}, {}};
+            } else {
+                throw TError_Linea_Ordenes("opción desconocida: " + Argumento);
+            }
+        } else if (!Hay_Numero) {
+            Orden.Numero = Argumento;
+            Hay_Numero = true;
+        } else {
+            Poner_Carpeta(Orden, Argumento);
+        }
+    }
+    if (!Hay_Numero) {
+        throw TError_Linea_Ordenes("falta el número que se busca");
+    }
+    return Orden;
+}
+
+std::string Texto_Ayuda_Buscar() {
+    return "Uso: consultacedulas-buscar NÚMERO [CARPETA]\n"
+           "Busca NÚMERO en Todo.dat como el botón «Buscar» de ConsultaCedulas y escribe la\n"
+           "página que la ventana mostraría: una ficha por línea, con las cinco columnas\n"
+           "separadas por tabuladores, en UTF-8. Lee Todo.dat y Ubica.txt de CARPETA; sin ella,\n"
+           "de la carpeta del ejecutable. Escribe lo mismo que ConsultaCedulas --buscar, sin\n"
+           "cargar las bibliotecas de las ventanas: es la orden para los guiones.\n"
+           "\n" +
+           std::string(Peticiones) +
+           "  --               lo que sigue es el número y la carpeta, aunque empiecen por \"-\"\n"
+           "\n" +
+           std::string(Estados_Salida);
+}
+
+std::string Texto_Version_Buscar() {
+    return "consultacedulas-buscar (ConsultaCedulas) " CONSULTA_VERSION "\n";
 }

@@ -30,6 +30,15 @@ public:
 // -h, --help o --version decide. Lanza TError_Linea_Ordenes ante lo que no entiende.
 TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argumentos);
 
-// Textos de --help y --version, con su salto de línea final.
+// La orden de búsqueda sin ventana, que no carga ninguna biblioteca gráfica:
+//   consultacedulas-buscar NUMERO [CARPETA]
+//   consultacedulas-buscar -h | --help | --version
+// Da la misma TOrden_Programa que "ConsultaCedulas --buscar NUMERO [CARPETA]". Tras "--", el
+// número y la carpeta pueden empezar por "-".
+TOrden_Programa Interpretar_Orden_Buscar(const std::vector<std::string>& Argumentos);
+
+// Textos de --help y --version de cada orden, con su salto de línea final.
 std::string Texto_Ayuda();
 std::string Texto_Version();
+std::string Texto_Ayuda_Buscar();
+std::string Texto_Version_Buscar();

@@ -2,28 +2,30 @@
 // si no, crea la ventana principal con la carpeta de datos (la dada o la del ejecutable), la
 // ventana "Acerca de" oculta, y corre el bucle de mensajes.
 #include "Aplicacion.h"
-#include "Busqueda_Sin_Ventana.h"
 #include "Guardia.h"
 #include "Linea_Ordenes.h"
+#include "Orden_Sin_Ventana.h"
+#include "Pantalla_Necesaria.h"
 #include "Plataforma.h"
-#include "Texto_Error.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QApplication>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 
-// La carpeta dada en la orden o, sin ella, la del ejecutable.
-std::string Carpeta_Datos(const TOrden_Programa& Orden) {
-    return Orden.Carpeta ? *Orden.Carpeta : Plataforma::Carpeta_Ejecutable();
-}
-
-int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
-    QApplication Aplicacion(argc, argv);
+// Qt solo ve el nombre del programa: la orden ya se leyó, y una carpeta como "-reverse" o
+// "-stylesheet=x.qss" no es una opción de Qt.
+int Abrir_Ventanas(char* Nombre_Programa, const TOrden_Programa& Orden) {
+    int Cantidad = 1;
+    char* Argumentos_Qt[] = {Nombre_Programa, nullptr};
+    std::optional<TPantalla_Necesaria> Pantalla(std::in_place);
+    QApplication Aplicacion(Cantidad, Argumentos_Qt);
+    Pantalla.reset();
     Preparar_Aplicacion(Aplicacion);
     // Sin carpeta del ejecutable no hay datos que buscar: el fallo se muestra y se termina.
     std::string Carpeta;
@@ -44,16 +46,6 @@ int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
     return QApplication::exec();
 }
 
-// Lo que sería el cuadro de error va a la salida de errores.
-int Buscar_En_Carpeta(const TOrden_Programa& Orden) {
-    try {
-        return Buscar_Sin_Ventana(Orden.Numero, Carpeta_Datos(Orden), std::cout, std::cerr);
-    } catch (const std::exception& Error) {
-        std::cerr << Texto_Caja_Error(Error.what()) << '\n';
-        return 1;
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,17 +57,8 @@ int main(int argc, char* argv[]) {
                   << "\nPruebe \"ConsultaCedulas --help\".\n";
         return 2;
     }
-    switch (Orden.Accion) {
-    case TAccion_Programa::Ayuda:
-        std::cout << Texto_Ayuda();
-        return 0;
-    case TAccion_Programa::Version:
-        std::cout << Texto_Version();
-        return 0;
-    case TAccion_Programa::Buscar:
-        return Buscar_En_Carpeta(Orden);
-    case TAccion_Programa::Ventana:
-        break;
+    if (Orden.Accion != TAccion_Programa::Ventana) {
+        return Atender_Sin_Ventana(Orden, {"ConsultaCedulas", Texto_Ayuda(), Texto_Version()});
     }
-    return Abrir_Ventanas(argc, argv, Orden);
+    return Abrir_Ventanas(argv[0], Orden);
 }

@@ -192,7 +192,9 @@ TEST(Prueba_Plataforma, Separador_Miles_En_Locales_Instaladas) {
     int Probadas = 0;
     for (const TCaso& Caso : {TCaso{{"es_ES.UTF-8", "es_ES.utf8", "es_ES"}, "."},
                               TCaso{{"en_US.UTF-8", "en_US.utf8", "en_US"}, ","},
-                              TCaso{{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}, "\xE2\x80\xAF"}}) {
+                              TCaso{{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}, "\xE2\x80\xAF"},
+                              // El byte 0xA0 de ISO-8859-1, con LC_CTYPE en otro juego.
+                              TCaso{{"fr_FR.ISO-8859-1", "fr_FR.iso88591"}, "\xC2\xA0"}}) {
         const TLocale_Numerica Locale(Caso.Nombres);
         if (Locale.Puesta) {
             ++Probadas;

@@ -1,8 +1,10 @@
+#include "Archivo_Nuevo.h"
 #include "Carpeta_Prueba.h"
 #include "Generador_Datos.h"
 #include "Plataforma.h"
 #include "Programa_Externo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -15,6 +17,45 @@ TEjecucion_Programa Ejecutar_Generador(const std::vector<std::string>& Argumento
 using Generar_Datos_En_Carpeta = TCarpeta_Prueba;
 
 } // namespace
+
+// Los nombres que hay en la carpeta, ordenados.
+std::vector<std::string> Nombres_En(const std::string& Carpeta) {
+    std::vector<std::string> Nombres;
+    for (const auto& Entrada : std::filesystem::directory_iterator(Ruta_Sistema(Carpeta))) {
+        Nombres.push_back(Texto_Ruta(Entrada.path().filename()));
+    }
+    std::sort(Nombres.begin(), Nombres.end());
+    return Nombres;
+}
+
+// Un archivo nuevo tiene su nombre solo cuando está entero; sin terminar, no deja nada.
+TEST_F(Generar_Datos_En_Carpeta, El_Archivo_Nuevo_Aparece_Entero_Al_Terminar) {
+    {
+        TArchivo_Nuevo Nuevo(Ruta("Todo.dat"));
+        Nuevo.Escribir("registros");
+        EXPECT_FALSE(Existe(Ruta("Todo.dat")));
+        Nuevo.Terminar();
+    }
+    {
+        TArchivo_Nuevo Sin_Terminar(Ruta("Ubica.txt"));
+        Sin_Terminar.Escribir("tabla");
+    }
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), "registros");
+    EXPECT_EQ(Nombres_En(Carpeta), std::vector<std::string>{"Todo.dat"});
+}
+
+// Un archivo que aparece con ese nombre mientras se escribe no se sobrescribe, y el temporal
+// no queda.
+TEST_F(Generar_Datos_En_Carpeta, El_Archivo_Nuevo_No_Sobrescribe_Uno_Que_Aparece) {
+    {
+        TArchivo_Nuevo Nuevo(Ruta("Todo.dat"));
+        Nuevo.Escribir("nuevo");
+        Escribir_Archivo(Ruta("Todo.dat"), "de otro");
+        EXPECT_THROW(Nuevo.Terminar(), TError_Generacion);
+    }
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), "de otro");
+    EXPECT_EQ(Nombres_En(Carpeta), std::vector<std::string>{"Todo.dat"});
+}
 
 TEST_F(Generar_Datos_En_Carpeta, Escribe_Los_Mismos_Bytes_Que_En_Memoria_Y_Crea_La_Carpeta) {
     const TParametros_Generacion Parametros{100'000, 700, 11};

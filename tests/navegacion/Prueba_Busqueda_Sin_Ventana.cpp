@@ -1,4 +1,5 @@
 #include "Busqueda_Sin_Ventana.h"
+#include "Nombres_Con_Controles.h"
 #include "Plataforma.h"
 #include "Prueba_Navegacion.h"
 
@@ -82,6 +83,16 @@ TEST_F(TPrueba_Sin_Ventana, Menos_De_Una_Pagina_Y_Nombres_Con_Tabulador) {
     EXPECT_EQ(Resultado.Salida, "0\t01-02-03\tMi randa\tSucre\tPetare \xC3\x81\n"
                                 "10\t01-02-03\tMi randa\tSucre\tPetare \xC3\x81\n"
                                 "20\t01-02-03\tMi randa\tSucre\tPetare \xC3\x81\n");
+}
+
+// Ningún control de los nombres llega a la salida: cada fila, una línea de cinco columnas.
+TEST_F(TPrueba_Sin_Ventana, Nombres_Con_Controles_Salen_Visibles) {
+    Escribir_Fichas(Fichas_Decenas(2));
+    Escribir_Archivo("Ubica.txt", Linea_Con_Controles("010203"));
+    const TResultado Resultado = Buscar("10");
+    EXPECT_EQ(Resultado.Estado, 0);
+    const std::string Fila = "\t01-02-03\t" + std::string(Nombres_Visibles) + "\n";
+    EXPECT_EQ(Resultado.Salida, "0" + Fila + "10" + Fila);
 }
 
 TEST_F(TPrueba_Sin_Ventana, Sin_Tabla_Avisa_Y_Deja_Los_Nombres_Vacios) {

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# La línea de órdenes del programa real, sin pantalla ninguna: --help y --version contestan y
-# salen con 0, una opción desconocida sale con 2 sin abrir nada, y --buscar escribe la página
-# del ejemplo de cien fichas (Numero = 10 × índice).
-# Uso: Prueba_Linea_Ordenes.sh CONSULTACEDULAS
+# La línea de órdenes de un programa real, sin pantalla ninguna: --help y --version contestan y
+# salen con 0, una opción desconocida sale con 2 sin abrir nada, la búsqueda escribe la página
+# del ejemplo de cien fichas (Numero = 10 × índice) y una salida que no se puede escribir da 1.
+# Uso: Prueba_Linea_Ordenes.sh PROGRAMA [--buscar]
+#   ConsultaCedulas busca con "--buscar NÚMERO CARPETA"; consultacedulas-buscar, con
+#   "NÚMERO CARPETA".
 set -euo pipefail
 programa=$1
+shift
+buscar=("$@")
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT
 
@@ -22,12 +26,12 @@ Correr() {
 
 Correr --help
 ((estado == 0)) || Fallo "--help salió con $estado: $(cat "$trabajo/errores")"
-grep -q -- '--buscar NÚMERO' "$trabajo/salida" || Fallo "--help no explica --buscar"
+grep -q -- "${buscar[*]:+${buscar[*]} }NÚMERO" "$trabajo/salida" || Fallo "--help no explica la búsqueda"
 Correr -h
 ((estado == 0)) || Fallo "-h salió con $estado"
 Correr --version
 ((estado == 0)) || Fallo "--version salió con $estado"
-[[ $(cat "$trabajo/salida") =~ ^ConsultaCedulas\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+[[ $(cat "$trabajo/salida") =~ ^(ConsultaCedulas|consultacedulas-buscar\ \(ConsultaCedulas\))\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
     Fallo "--version dijo: $(cat "$trabajo/salida")"
 
 # Una opción desconocida no se abre como carpeta: ni ventana ni mensaje de datos.
@@ -48,20 +52,38 @@ esperada() { # página desde la ficha $1
 }
 for caso in 500:50 505:50 810:80 990:80 0:1; do
     numero=${caso%:*}
-    Correr --buscar "$numero" "$datos"
+    Correr "${buscar[@]}" "$numero" "$datos"
     ((estado == 0)) || Fallo "--buscar $numero salió con $estado: $(cat "$trabajo/errores")"
     diff <(esperada "${caso#*:}") "$trabajo/salida" >&2 || Fallo "página de $numero distinta"
 done
 
-Correr --buscar 12a45 "$datos"
+Correr "${buscar[@]}" 12a45 "$datos"
 ((estado == 1)) && [[ ! -s $trabajo/salida && -s $trabajo/errores ]] ||
     Fallo "--buscar 12a45: estado $estado, salida '$(cat "$trabajo/salida")'"
-Correr --buscar 2147483648 "$datos"
+Correr "${buscar[@]}" 2147483648 "$datos"
 ((estado == 1)) || Fallo "--buscar 2147483648 salió con $estado"
 grep -qx "'2147483648' is not a valid integer value." "$trabajo/errores" ||
     Fallo "--buscar 2147483648 dijo: $(cat "$trabajo/errores")"
-Correr --buscar 500 "$trabajo/vacia"
+Correr "${buscar[@]}" 500 "$trabajo/vacia"
 ((estado == 1)) || Fallo "sin Todo.dat salió con $estado"
 grep -qF "El archivo \"$trabajo/vacia/Todo.dat\" no existe" "$trabajo/errores" ||
     Fallo "sin Todo.dat dijo: $(cat "$trabajo/errores")"
-echo "Línea de órdenes sin pantalla: ayuda, versión, rechazo y búsqueda del ejemplo"
+
+# Sin Ubica.txt, el aviso sale entero, en su línea, antes que la página.
+rm "$datos/Ubica.txt"
+"$programa" "${buscar[@]}" 500 "$datos" >"$trabajo/juntas" 2>&1 || Fallo "sin Ubica.txt falló"
+[[ $(head -n2 "$trabajo/juntas") == $'No existe la Tabla de Ubicación Geográfica\n500\t01-02-03\t\t\t' ]] ||
+    Fallo "sin Ubica.txt, aviso y página salieron así: $(head -n2 "$trabajo/juntas")"
+printf '010203/Miranda/Sucre/Petare \xc1/\r\n' >"$datos/Ubica.txt"
+
+# Una salida que no se puede escribir (un disco lleno) no es un éxito: estado 1 y el motivo.
+Correr_Lleno() {
+    estado=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$programa" "$@" >/dev/full 2>"$trabajo/errores" || estado=$?
+    ((estado == 1)) || Fallo "$* a /dev/full salió con $estado"
+    grep -qxE '[^:]+: no se pudo escribir la salida: I/O error 28\.' "$trabajo/errores" ||
+        Fallo "$* a /dev/full dijo: $(cat "$trabajo/errores")"
+}
+Correr_Lleno --help
+Correr_Lleno "${buscar[@]}" 500 "$datos"
+echo "Línea de órdenes sin pantalla: ayuda, versión, rechazo, búsqueda del ejemplo y salida llena"
