@@ -1,4 +1,5 @@
 #include "Archivo_Nuevo.h"
+
 #include "Plataforma.h"
 
 #include <array>
