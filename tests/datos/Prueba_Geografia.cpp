@@ -1,5 +1,6 @@
 #include "Apoyo_Geografia.h"
 #include "Referencia_Ubica.h"
+#include "Texto.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST_F(Prueba_Geografia, Lo_Tapado_No_Se_Guarda) {
         EXPECT_EQ(Tabla_Grande.Entradas(), 3000u);
         EXPECT_EQ(Guardadas_De(Tabla_Grande), Guardadas_Referencia(Entradas_Referencia(Tabla)));
         EXPECT_TRUE(Tabla_Grande.Buscar("10-00-01").Estado ==
-                    std::string(4000, 'a' + 2998 % 26) + "2998");
+                    std::string(Maximo_Caracteres_Nombre, 'a' + 2998 % 26));
         EXPECT_LT(Tabla_Grande.Memoria(), std::size_t{64} << 10);
     }
 }
