@@ -2,13 +2,15 @@
 // tamaño: se carga con TLista_Geografia de tres maneras (Interpretar sobre los bytes, Cargar
 // desde el archivo y Cargar de siete en siete bytes, con lo que casi toda línea es más larga que
 // un bloque) y con una lectura llana del formato escrita aquí (líneas cortadas a mano, campos
-// sacados uno tras otro, y la última línea de cada clave guardada en un mapa). Todas deben dar
-// los mismos nombres para cada código buscado, en búsquedas sueltas y en varias a la vez, contar
-// las mismas líneas y guardar solo la última entrada de cada clave que sale de algún código.
+// sacados uno tras otro, y la última línea de cada clave guardada en un mapa, con lo que se
+// muestra de cada nombre). Todas deben dar los mismos nombres para cada código buscado, en
+// búsquedas sueltas y en varias a la vez, contar las mismas líneas y guardar solo la última entrada
+// de cada clave que sale de algún código.
 #include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
 #include "Ficha.h"
 #include "Geografia.h"
+#include "Texto.h"
 
 #include <algorithm>
 #include <array>
@@ -92,8 +94,10 @@ TTabla_Modelo Tabla_Modelo(std::string_view Contenido) {
     for (const auto& Linea : Tabla.Lineas) {
         auto Campos = Campos_Modelo(Linea.Texto);
         Tabla.Claves.push_back(Campos[0]);
-        Tabla.Ultimos[Campos[0]] = {std::move(Campos[1]), std::move(Campos[2]),
-                                    std::move(Campos[3])};
+        // De cada nombre solo se guarda, y se halla, lo que se muestra.
+        Tabla.Ultimos[Campos[0]] = {std::string(Nombre_Visible(Campos[1])),
+                                    std::string(Nombre_Visible(Campos[2])),
+                                    std::string(Nombre_Visible(Campos[3]))};
     }
     return Tabla;
 }

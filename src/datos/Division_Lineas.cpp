@@ -9,7 +9,7 @@ namespace {
 
 constexpr char Fin_De_Texto = 0x1A;
 // Del primer bloque se cuentan los LF de estos bytes: para prever, basta una muestra.
-constexpr std::size_t Muestra_Primer_Bloque = std::size_t{64} << 10;
+constexpr std::size_t Muestra_Primer_Bloque = std::size_t{16} << 10;
 
 } // namespace
 
@@ -69,14 +69,8 @@ TDivision_Lineas::TBloque TDivision_Lineas::Leer_Bloque(const TLector& Leer, std
 
 void TDivision_Lineas::Avisar_Primer_Bloque(const TBloque& Bloque) {
     const std::size_t Bytes = std::min(Bloque.Leidos, Muestra_Primer_Bloque);
-    std::size_t Saltos = 0;
-    for (const char* Salto = Bloque.Bytes;
-         (Salto = static_cast<const char*>(
-              std::memchr(Salto, '\n', Bloque.Bytes + Bytes - Salto))) != nullptr;
-         ++Salto) {
-        ++Saltos;
-    }
-    Receptor.Primer_Bloque(Saltos, Bytes);
+    Receptor.Primer_Bloque(
+        static_cast<std::size_t>(std::count(Bloque.Bytes, Bloque.Bytes + Bytes, '\n')), Bytes);
 }
 
 void TDivision_Lineas::Partir_Bloque(const TBloque& Bloque, bool Ultimo) {
@@ -89,6 +83,7 @@ void TDivision_Lineas::Partir_Bloque(const TBloque& Bloque, bool Ultimo) {
         ++Total_Lineas;
         Partir_Texto(Bloque.Bytes + Fin_Completas, Bloque.Leidos - Fin_Completas);
     }
+    Entregar_Tanda();
 }
 
 // Casi todas las líneas tienen su LF a menos de Alcance_Linea bytes y, o ninguna "/" antes de él,
@@ -113,8 +108,7 @@ void TDivision_Lineas::Partir_Lineas(char* Texto, std::size_t Desde, std::size_t
                 Entregar({std::string_view(Linea_Texto, Barra[0]),
                           {Linea_Texto + Barra[0] + 1, Barra[1] - Barra[0] - 1},
                           {Linea_Texto + Barra[1] + 1, Barra[2] - Barra[1] - 1},
-                          {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}},
-                         true);
+                          {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}});
             } else if (Avisa_Sin_Codigo) {
                 // Sin "/" antes del LF el código no se cierra.
                 Receptor.Sin_Codigo(Total_Lineas);
@@ -155,16 +149,27 @@ void TDivision_Lineas::Partir_Texto(char* Linea, std::size_t Largo) {
         Campo = Texto.substr(Inicio, Barra - Inicio);
         Inicio = Barra + 1;
     }
-    Entregar(Campos, true);
+    Entregar(Campos);
 }
 
-inline void TDivision_Lineas::Entregar(const TCampos_Linea& Campos, bool En_Espacio) {
-    if (Campos[0].size() > Maximo_Codigo || !Receptor.Quiere(Campos[0], Total_Lineas)) {
+inline void TDivision_Lineas::Entregar(const TCampos_Linea& Campos) {
+    if (Campos[0].size() > Maximo_Codigo) {
         return;
     }
-    Receptor.Guardar({Campos[0], Campos[1].substr(0, Maximo_Nombre),
-                      Campos[2].substr(0, Maximo_Nombre), Campos[3].substr(0, Maximo_Nombre)},
-                     En_Espacio);
+    TLinea_Partida& Linea = Tanda[En_Tanda];
+    Linea.Campos = {Campos[0], Campos[1].substr(0, Maximo_Nombre),
+                    Campos[2].substr(0, Maximo_Nombre), Campos[3].substr(0, Maximo_Nombre)};
+    Linea.Numero = Total_Lineas;
+    if (++En_Tanda == Lineas_Tanda) {
+        Entregar_Tanda();
+    }
+}
+
+void TDivision_Lineas::Entregar_Tanda() {
+    if (En_Tanda > 0) {
+        Receptor.Recibir(std::span(Tanda.data(), En_Tanda), true);
+        En_Tanda = 0;
+    }
 }
 
 // Cada bloque de la línea se lee en el mismo sitio y se olvida: de él solo queda lo que
@@ -227,21 +232,10 @@ void TDivision_Lineas::Sumar_Al_Campo(std::string_view Trozo, TLinea_Larga& Line
     }
 }
 
-void TDivision_Lineas::Cerrar_Campo(TLinea_Larga& Linea) {
-    if (Linea.Saltar) {
-        return;
+void TDivision_Lineas::Cerrar_Campo(TLinea_Larga& Linea) const {
+    if (!Linea.Saltar) {
+        ++Linea.Campo;
     }
-    if (Linea.Campo == 0) {
-        const std::size_t Largo = Linea.Longitud[0];
-        Linea.Texto.append(Holgura_Codigo, '\0');
-        const bool Querida = Receptor.Quiere({Linea.Texto.data(), Largo}, Total_Lineas + 1);
-        Linea.Texto.resize(Largo);
-        if (!Querida) {
-            Linea.Saltar = true;
-            return;
-        }
-    }
-    ++Linea.Campo;
 }
 
 // Solo los campos cerrados: el que estaba en curso al acabar la línea queda vacío.
@@ -256,11 +250,14 @@ void TDivision_Lineas::Entregar_Larga(const TLinea_Larga& Linea) {
     if (Linea.Saltar) {
         return;
     }
-    TCampos_Linea Campos{};
+    // El código se entrega con su holgura detrás.
+    std::string Texto = Linea.Texto;
+    Texto.append(Holgura_Codigo, '\0');
+    TLinea_Partida Partida{{}, Total_Lineas};
     std::size_t Inicio = 0;
     for (std::size_t Campo = 0; Campo < Linea.Campo; ++Campo) {
-        Campos[Campo] = std::string_view(Linea.Texto).substr(Inicio, Linea.Longitud[Campo]);
+        Partida.Campos[Campo] = std::string_view(Texto).substr(Inicio, Linea.Longitud[Campo]);
         Inicio += Linea.Longitud[Campo];
     }
-    Receptor.Guardar(Campos, false);
+    Receptor.Recibir({&Partida, 1}, false);
 }

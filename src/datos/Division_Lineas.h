@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,26 +31,30 @@
 // cuarta "/" no hay más campos. Cada nombre llega cortado a sus primeros Maximo_Nombre() bytes.
 using TCampos_Linea = std::array<std::string_view, 4>;
 
-// Bytes que se pueden leer tras el principio del código que recibe TReceptor_Lineas::Quiere.
+// Bytes que se pueden leer tras el principio del código de cada línea que se recibe.
 inline constexpr std::size_t Holgura_Codigo = 16;
 // Bytes que el receptor deja tras cada Espacio: los que se pueden leer más allá de un bloque.
 inline constexpr std::size_t Holgura_Bufer = 64;
 static_assert(Holgura_Codigo <= Holgura_Bufer);
 
+// Una línea partida cuyo código cierra una "/": sus campos y su número, desde 1.
+struct TLinea_Partida {
+    TCampos_Linea Campos;
+    std::uint64_t Numero;
+};
+
 // Lo que recibe las líneas que parte TDivision_Lineas.
 class TReceptor_Lineas {
 public:
     // Dónde leer el bloque siguiente: sitio para Bytes bytes y Holgura_Bufer más. Sirve hasta la
-    // siguiente llamada, o hasta que Guardar reciba campos copiados.
+    // siguiente llamada.
     virtual char* Espacio(std::size_t Bytes) = 0;
-    // Una línea cuyo código cierra una "/" y no pasa de Maximo_Codigo() bytes; Linea es su número,
-    // desde 1. Desde Codigo.data() se pueden leer Holgura_Codigo bytes. Si la quiere, recibe
-    // después sus campos con Guardar.
-    virtual bool Quiere(std::string_view Codigo, std::uint64_t Linea) = 0;
-    // Los campos de la línea querida. Con En_Espacio están dentro del último Espacio y se pueden
-    // guardar allí; si no, hay que copiarlos.
-    virtual void Guardar(const TCampos_Linea& Campos, bool En_Espacio) = 0;
-    // Una línea sin ninguna "/", que no tiene código. Solo si Avisa_Sin_Codigo().
+    // Líneas seguidas, en su orden, cuyo código no pasa de Maximo_Codigo() bytes. Desde el
+    // principio de cada código se pueden leer Holgura_Codigo bytes. Con En_Espacio, los campos
+    // están dentro del último Espacio y se pueden guardar allí; si no, hay que copiarlos.
+    virtual void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) = 0;
+    // Una línea sin ninguna "/", que no tiene código; puede llegar antes que líneas anteriores
+    // a ella que aún no se han recibido. Solo si Avisa_Sin_Codigo().
     virtual void Sin_Codigo(std::uint64_t Linea) = 0;
     // Antes de partir el primer bloque: en sus primeros Bytes bytes hay Saltos LF.
     virtual void Primer_Bloque(std::size_t Saltos, std::size_t Bytes) = 0;
@@ -93,7 +98,7 @@ private:
     // Lo que se lleva guardado de una línea larga mientras se recorre.
     struct TLinea_Larga {
         std::size_t Campo = 0; // el que se está leyendo; 4, todos cerrados
-        bool Saltar = false;   // el código es demasiado largo o no se quiere
+        bool Saltar = false;   // el código es demasiado largo
         bool Con_Barra = false;
         bool Con_Texto = false; // algo más que CR
         std::string Texto;      // los campos guardados, uno tras otro
@@ -114,7 +119,9 @@ private:
     char* Partir_Linea(char* Linea, const char* Fin);
     // Los Largo bytes de una línea, sin su LF: les quita los CR y la entrega.
     void Partir_Texto(char* Linea, std::size_t Largo);
-    void Entregar(const TCampos_Linea& Campos, bool En_Espacio);
+    // Una línea del bloque a la tanda de las que se entregan juntas.
+    void Entregar(const TCampos_Linea& Campos);
+    void Entregar_Tanda();
 
     // Camino 2: una línea que empieza en Desde y no acaba en su bloque. Devuelve dónde empieza
     // la siguiente, o nada si el texto acaba con ella.
@@ -124,13 +131,17 @@ private:
     // Añade al campo en curso lo que se guarda de Trozo, que no tiene "/".
     void Sumar_Al_Campo(std::string_view Trozo, TLinea_Larga& Linea) const;
     // Una "/" cierra el campo en curso.
-    void Cerrar_Campo(TLinea_Larga& Linea);
+    void Cerrar_Campo(TLinea_Larga& Linea) const;
     void Entregar_Larga(const TLinea_Larga& Linea);
 
     TReceptor_Lineas& Receptor;
     std::size_t Bytes_Bloque;
     std::int64_t Tamano_Texto = 0;
     std::uint64_t Total_Lineas = 0;
+    // Las líneas del bloque que aún no se han entregado.
+    static constexpr std::size_t Lineas_Tanda = 64;
+    std::array<TLinea_Partida, Lineas_Tanda> Tanda;
+    std::size_t En_Tanda = 0;
     // Lo que el receptor dice de sí, preguntado una vez.
     std::size_t Maximo_Codigo;
     std::size_t Maximo_Nombre;

@@ -124,14 +124,19 @@ void TLista_Geografia::Exigir_Sitio(std::size_t Bytes) {
     }
 }
 
-bool TLista_Geografia::Quiere(std::string_view Codigo, std::uint64_t) {
-    Clave_En_Curso = Clave_Geografia::Del_Campo(Codigo);
-    return Clave_En_Curso != 0;
+// Solo se guardan las líneas cuyo código puede ser el de una ficha.
+void TLista_Geografia::Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) {
+    for (const TLinea_Partida& Linea : Lineas) {
+        if (const std::uint64_t Clave = Clave_Geografia::Del_Campo(Linea.Campos[0])) {
+            Guardar(Clave, Linea.Campos, En_Espacio);
+        }
+    }
 }
 
 // Los campos que están en el bloque se quedan donde están; los demás se copian tras lo
 // guardado.
-void TLista_Geografia::Guardar(const TCampos_Linea& Campos, bool En_Espacio) {
+inline void TLista_Geografia::Guardar(std::uint64_t Clave, const TCampos_Linea& Campos,
+                                      bool En_Espacio) {
     const std::size_t Bytes =
         Campos[0].size() + Campos[1].size() + Campos[2].size() + Campos[3].size();
     if (!En_Espacio) {
@@ -141,7 +146,7 @@ void TLista_Geografia::Guardar(const TCampos_Linea& Campos, bool En_Espacio) {
     // Se llena en su sitio: copiarla entera tras escribirla por partes haría esperar al
     // procesador.
     TEntrada& Entrada = Lista.emplace_back();
-    Entrada.Clave = Clave_En_Curso;
+    Entrada.Clave = Clave;
     std::size_t Final = Fin;
     for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
         const std::string_view Campo = Campos[Numero];
@@ -429,7 +434,7 @@ inline std::uint32_t TLista_Geografia::Indexar(std::uint32_t Posicion, std::uint
     return Anterior;
 }
 
-std::size_t TLista_Geografia::Candidato(std::size_t Desde, std::uint32_t Buscada) const {
+inline std::size_t TLista_Geografia::Candidato(std::size_t Desde, std::uint32_t Buscada) const {
     const std::size_t Mascara = Indice.size() - 1;
     while (Indice[Desde].Posicion != Sin_Entrada && Indice[Desde].Etiqueta != Buscada) {
         Desde = (Desde + 1) & Mascara;
@@ -437,8 +442,8 @@ std::size_t TLista_Geografia::Candidato(std::size_t Desde, std::uint32_t Buscada
     return Desde;
 }
 
-std::size_t TLista_Geografia::Hueco(std::uint64_t Clave, std::uint64_t Dispersion,
-                                    std::size_t Desde) const {
+inline std::size_t TLista_Geografia::Hueco(std::uint64_t Clave, std::uint64_t Dispersion,
+                                           std::size_t Desde) const {
     const std::size_t Mascara = Indice.size() - 1;
     for (;; Desde = (Desde + 1) & Mascara) {
         Desde = Candidato(Desde, Etiqueta(Dispersion));

@@ -108,8 +108,7 @@ private:
 
     // Lo que TDivision_Lineas pide y entrega.
     char* Espacio(std::size_t Bytes) override;
-    bool Quiere(std::string_view Codigo, std::uint64_t Linea) override;
-    void Guardar(const TCampos_Linea& Campos, bool En_Espacio) override;
+    void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) override;
     void Sin_Codigo(std::uint64_t) override {}
     void Primer_Bloque(std::size_t Saltos, std::size_t Bytes) override;
     void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override;
@@ -117,6 +116,8 @@ private:
     std::size_t Maximo_Nombre() const noexcept override;
     bool Avisa_Sin_Codigo() const noexcept override { return false; }
 
+    // Guarda una línea de clave Clave (no 0).
+    void Guardar(std::uint64_t Clave, const TCampos_Linea& Campos, bool En_Espacio);
     void Vaciar();
     // Lee el texto, de Tamano bytes, con Leer y guarda lo que hace falta de sus líneas.
     void Leer_Lineas(const TDivision_Lineas::TLector& Leer, std::int64_t Tamano);
@@ -172,9 +173,7 @@ private:
     std::size_t Vivo_Texto = 0;
     std::vector<TEntrada, TReservador_Paginas_Grandes<TEntrada>> Lista;
     std::vector<THueco, TReservador_Paginas_Grandes<THueco>> Indice;
-    // La clave de la línea en curso, cuántas entradas de la lista están indexadas y cuántas
-    // están tapadas.
-    std::uint64_t Clave_En_Curso = 0;
+    // Cuántas entradas de la lista están indexadas y cuántas están tapadas.
     std::size_t Indexadas = 0;
     std::size_t Tapadas = 0;
     // El tamaño del texto que se lee.

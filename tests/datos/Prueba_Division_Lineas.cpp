@@ -57,22 +57,24 @@ private:
         Bufer.assign(Bytes + Holgura_Bufer, '\x55');
         return Bufer.data();
     }
-    bool Quiere(std::string_view Codigo, std::uint64_t Linea) override {
-        EXPECT_GT(Linea, Entradas.size());
-        Linea_En_Curso = Linea;
-        return !Quiere_Codigo || Quiere_Codigo(Codigo);
-    }
-    void Guardar(const TCampos_Linea& Campos, bool En_Espacio) override {
-        TCampos Guardados;
-        for (std::size_t Campo = 0; Campo < 4; ++Campo) {
-            Guardados[Campo] = Campos[Campo];
-            if (En_Espacio && !Campos[Campo].empty()) {
-                EXPECT_GE(Campos[Campo].data(), Bufer.data());
-                EXPECT_LE(Campos[Campo].data() + Campos[Campo].size(), Bufer.data() + Bufer.size());
+    void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) override {
+        for (const TLinea_Partida& Linea : Lineas) {
+            EXPECT_GT(Linea.Numero, Entradas.size());
+            if (Quiere_Codigo && !Quiere_Codigo(Linea.Campos[0])) {
+                continue;
             }
+            TCampos Guardados;
+            for (std::size_t Campo = 0; Campo < 4; ++Campo) {
+                Guardados[Campo] = Linea.Campos[Campo];
+                if (En_Espacio && !Linea.Campos[Campo].empty()) {
+                    EXPECT_GE(Linea.Campos[Campo].data(), Bufer.data());
+                    EXPECT_LE(Linea.Campos[Campo].data() + Linea.Campos[Campo].size(),
+                              Bufer.data() + Bufer.size());
+                }
+            }
+            Entradas.resize(Linea.Numero);
+            Entradas.back() = Guardados;
         }
-        Entradas.resize(Linea_En_Curso);
-        Entradas.back() = Guardados;
     }
     void Sin_Codigo(std::uint64_t Linea) override { Sin_Barra.push_back(Linea); }
     void Primer_Bloque(std::size_t, std::size_t) override { ++Primeros_Bloques; }
@@ -92,7 +94,6 @@ private:
     std::size_t Maximo_Nombre_Guardado;
     std::vector<char> Bufer;
     std::vector<TCampos> Entradas;
-    std::uint64_t Linea_En_Curso = 0;
     std::int64_t Ultimos_Partidos = 0;
     bool Acabado = false;
     int Primeros_Bloques = 0;

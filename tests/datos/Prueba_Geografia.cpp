@@ -3,11 +3,14 @@
 #include "Texto.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -254,3 +257,84 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
 }
 
 } // namespace
+
+namespace {
+
+// Dos códigos de seis cifras distintos que el índice de una tabla de dos entradas empieza a
+// buscar en el mismo hueco y con la misma etiqueta: los halla el propio índice entre todos.
+std::pair<std::string, std::string> Codigos_Que_Chocan() {
+    TLista_Geografia Dos;
+    Dos.Interpretar("000000/A/\n000001/B/\n");
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> Lugares;
+    for (std::uint32_t Valor = 0; Valor < 1000000; ++Valor) {
+        char Codigo[8];
+        std::snprintf(Codigo, sizeof Codigo, "%06u", Valor);
+        const TLista_Geografia::TLugar_Indice Lugar = Dos.Lugar_En_Indice(Codigo);
+        Lugares.push_back({std::uint64_t{Lugar.Etiqueta} << 32 | Lugar.Hueco, Valor});
+    }
+    std::sort(Lugares.begin(), Lugares.end());
+    const auto Par = std::adjacent_find(Lugares.begin(), Lugares.end(),
+                                        [](auto A, auto B) { return A.first == B.first; });
+    if (Par == Lugares.end()) {
+        return {};
+    }
+    char Uno[8];
+    char Otro[8];
+    std::snprintf(Uno, sizeof Uno, "%06u", Par->second);
+    std::snprintf(Otro, sizeof Otro, "%06u", (Par + 1)->second);
+    return {Uno, Otro};
+}
+
+} // namespace
+
+// Cuando dos claves chocan, la segunda va a otro hueco: las dos se hallan, en cualquier orden, y
+// una tercera que no está no halla ninguna.
+TEST_F(Prueba_Geografia, Claves_Que_Chocan_En_El_Indice) {
+    const auto [Uno, Otro] = Codigos_Que_Chocan();
+    ASSERT_FALSE(Uno.empty()) << "entre un millón de códigos, ninguno choca con otro";
+    for (const auto& [Primero, Segundo] : {std::pair(Uno, Otro), std::pair(Otro, Uno)}) {
+        SCOPED_TRACE(Primero + " antes que " + Segundo);
+        TLista_Geografia Tabla;
+        Tabla.Interpretar(Primero + "/Estado A/D/M/\n" + Segundo + "/Estado B/D/M/\n");
+        ASSERT_EQ(Tabla.Lugar_En_Indice(Primero), Tabla.Lugar_En_Indice(Segundo));
+        EXPECT_EQ(Tabla.Buscar(Primero).Estado, "Estado A");
+        EXPECT_EQ(Tabla.Buscar(Segundo).Estado, "Estado B");
+        const std::string_view Codigos[] = {Segundo, Primero, "100-00-00"};
+        TUbicacion Ubicaciones[3];
+        Tabla.Buscar_Varias(Codigos, Ubicaciones);
+        EXPECT_EQ(Ubicaciones[0].Estado, "Estado B");
+        EXPECT_EQ(Ubicaciones[1].Estado, "Estado A");
+        EXPECT_EQ(Nombres_De(Ubicaciones[2]), TCampos{});
+    }
+}
+
+// Con un límite pequeño para los textos, lo que tapan las líneas repetidas se quita antes de
+// llegar a él: la tabla se carga aunque sus líneas juntas pasen del límite. Una que de verdad no
+// cabe da EFBIG y queda vacía.
+TEST_F(Prueba_Geografia, Cerca_Del_Limite_Se_Compacta) {
+    constexpr std::size_t Limite = 4096;
+    constexpr std::size_t Bloque = 256;
+    std::string Repetidas;
+    std::string Distintas;
+    for (int Linea = 0; Linea < 300; ++Linea) {
+        Repetidas += std::to_string(100000 + Linea % 3) + "/Estado " + std::to_string(Linea) +
+                     "/Distrito/Municipio/\r\n";
+        Distintas += std::to_string(100000 + Linea) + "/Estado/Distrito/Municipio/\n";
+    }
+    ASSERT_GT(Repetidas.size(), 2 * Limite);
+    for (const std::size_t Bloque_Prueba : {Bloque, std::size_t{7}}) {
+        SCOPED_TRACE(Bloque_Prueba);
+        TLista_Geografia Tabla(Bloque_Prueba, Limite);
+        Tabla.Interpretar(Repetidas);
+        EXPECT_EQ(Tabla.Entradas(), 300u);
+        EXPECT_EQ(Guardadas_De(Tabla), Guardadas_Referencia(Entradas_Referencia(Repetidas)));
+        EXPECT_EQ(Tabla.Buscar("10-00-02").Estado, "Estado 299");
+
+        TLista_Geografia Llena(Bloque_Prueba, Limite);
+        EXPECT_EQ(Error_De([&] { Llena.Interpretar(Distintas); }),
+                  std::to_string(EFBIG) + " File too large: more than " + std::to_string(Limite) +
+                      " bytes");
+        EXPECT_EQ(Llena.Guardadas(), 0u);
+        EXPECT_EQ(Nombres_De(Llena.Buscar("10-00-01")), TCampos{});
+    }
+}
