@@ -10,10 +10,16 @@
 // media un número constante de pasos por clave, sean cuales sean las claves del archivo.
 class TDispersion_Claves {
 public:
+    // Una tabla por byte de la clave reducida, del más bajo al más alto.
+    using TTablas = std::array<std::array<std::uint64_t, 256>, 4>;
+
     // Las tablas salen de la semilla; la misma semilla da las mismas.
     explicit TDispersion_Claves(std::uint64_t Semilla) noexcept;
+    explicit TDispersion_Claves(const TTablas& Dadas) noexcept : Tablas(Dadas) {}
     // La de este proceso, con una semilla que da el sistema al empezar.
     static const TDispersion_Claves& Del_Proceso();
+
+    const TTablas& Tablas_Usadas() const noexcept { return Tablas; }
 
     std::uint64_t operator()(std::uint64_t Clave) const noexcept {
         const std::uint32_t Reducida = Reducir(Clave);
@@ -28,5 +34,5 @@ private:
         return static_cast<std::uint32_t>((Clave & 0x3FFFFFFF) | ((Clave >> 32) - 6) << 30);
     }
 
-    std::array<std::array<std::uint64_t, 256>, 4> Tablas;
+    TTablas Tablas;
 };

@@ -3,6 +3,7 @@
 #include "Marcas_Lineas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -67,10 +68,16 @@ TDivision_Lineas::TBloque TDivision_Lineas::Leer_Bloque(const TLector& Leer, std
     return Bloque;
 }
 
+// Los LF se cuentan de 64 en 64 bytes, con sus marcas.
 void TDivision_Lineas::Avisar_Primer_Bloque(const TBloque& Bloque) {
-    const std::size_t Bytes = std::min(Bloque.Leidos, Muestra_Primer_Bloque);
-    Receptor.Primer_Bloque(
-        static_cast<std::size_t>(std::count(Bloque.Bytes, Bloque.Bytes + Bytes, '\n')), Bytes);
+    const std::size_t Bytes =
+        std::min(Bloque.Leidos, Muestra_Primer_Bloque) / Bytes_Ventana * Bytes_Ventana;
+    std::size_t Saltos = 0;
+    for (std::size_t Desde = 0; Desde < Bytes; Desde += Bytes_Ventana) {
+        Saltos +=
+            static_cast<std::size_t>(std::popcount(Marcas_De_Bloque(Bloque.Bytes + Desde).Saltos));
+    }
+    Receptor.Primer_Bloque(Saltos, Bytes);
 }
 
 void TDivision_Lineas::Partir_Bloque(const TBloque& Bloque, bool Ultimo) {
@@ -137,17 +144,21 @@ void TDivision_Lineas::Partir_Texto(char* Linea, std::size_t Largo) {
     // Los CR se quitan en su sitio: la línea ya no se vuelve a leer del bloque.
     const std::string_view Texto(
         Linea, static_cast<std::size_t>(std::remove(Linea, Linea + Largo, '\r') - Linea));
-    // Los campos que no se cierran, vacíos en su sitio.
     TCampos_Linea Campos;
-    Campos.fill({Linea, 0});
-    std::size_t Inicio = 0;
-    for (std::string_view& Campo : Campos) {
+    std::size_t Cerrados = 0;
+    for (std::size_t Inicio = 0; Cerrados < Campos.size(); ++Cerrados) {
         const auto Barra = Texto.find('/', Inicio);
         if (Barra == std::string_view::npos) {
             break;
         }
-        Campo = Texto.substr(Inicio, Barra - Inicio);
+        Campos[Cerrados] = Texto.substr(Inicio, Barra - Inicio);
         Inicio = Barra + 1;
+    }
+    // Los que no se cierran quedan vacíos tras el último cerrado: así el final del municipio
+    // es el de la línea guardada.
+    const char* const Fin_Cerrados = Campos[Cerrados - 1].data() + Campos[Cerrados - 1].size();
+    for (std::size_t Campo = Cerrados; Campo < Campos.size(); ++Campo) {
+        Campos[Campo] = {Fin_Cerrados, 0};
     }
     Entregar(Campos);
 }

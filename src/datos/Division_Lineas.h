@@ -51,7 +51,8 @@ public:
     virtual char* Espacio(std::size_t Bytes) = 0;
     // Líneas seguidas, en su orden, cuyo código no pasa de Maximo_Codigo() bytes. Desde el
     // principio de cada código se pueden leer Holgura_Codigo bytes. Con En_Espacio, los campos
-    // están dentro del último Espacio y se pueden guardar allí; si no, hay que copiarlos.
+    // están dentro del último Espacio, en orden, y se pueden guardar allí: ninguno acaba después
+    // que el municipio. Si no, hay que copiarlos.
     virtual void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) = 0;
     // Una línea sin ninguna "/", que no tiene código; puede llegar antes que líneas anteriores
     // a ella que aún no se han recibido. Solo si Avisa_Sin_Codigo().

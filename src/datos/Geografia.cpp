@@ -40,8 +40,10 @@ std::uint32_t Etiqueta(std::uint64_t Dispersion) {
 
 } // namespace
 
-TLista_Geografia::TLista_Geografia(std::size_t Bloque, std::size_t Maximo)
-    : Bytes_Bloque(Bloque), Maximo_Texto(std::min(Maximo, Maximo_Texto_Normal)) {}
+TLista_Geografia::TLista_Geografia(std::size_t Bloque, std::size_t Maximo,
+                                   const TDispersion_Claves& Dispersion_Indice)
+    : Dispersion(Dispersion_Indice), Bytes_Bloque(Bloque),
+      Maximo_Texto(std::min(Maximo, Maximo_Texto_Normal)) {}
 
 void TLista_Geografia::Cargar(const std::string& Ruta) {
     Vaciar();
@@ -143,25 +145,27 @@ inline void TLista_Geografia::Guardar(std::uint64_t Clave, const TCampos_Linea& 
         Exigir_Sitio(Bytes);
         Textos.resize(std::max(Textos.size(), Fin + Bytes));
     }
+    Vivo_Texto += Bytes;
     // Se llena en su sitio: copiarla entera tras escribirla por partes haría esperar al
     // procesador.
     TEntrada& Entrada = Lista.emplace_back();
     Entrada.Clave = Clave;
-    std::size_t Final = Fin;
     for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
         const std::string_view Campo = Campos[Numero];
-        std::size_t Inicio = Final;
         if (En_Espacio) {
-            Inicio = static_cast<std::size_t>(Campo.data() - Textos.data());
-        } else if (!Campo.empty()) {
-            std::memcpy(Textos.data() + Inicio, Campo.data(), Campo.size());
+            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Campo.data() - Textos.data());
+        } else {
+            if (!Campo.empty()) {
+                std::memcpy(Textos.data() + Fin, Campo.data(), Campo.size());
+            }
+            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Fin);
+            Fin += Campo.size();
         }
-        Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Inicio);
         Entrada.Longitud[Numero] = static_cast<std::uint16_t>(Campo.size());
-        Final = std::max(Final, Inicio + Campo.size());
     }
-    Fin = Final;
-    Vivo_Texto += Bytes;
+    if (En_Espacio) {
+        Fin = Entrada.Inicio[3] + std::size_t{Entrada.Longitud[3]};
+    }
 }
 
 // Crecer de a poco costaría copiar y volver a tocar la memoria varias veces: la lista y el índice

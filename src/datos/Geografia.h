@@ -43,9 +43,12 @@ public:
     static constexpr std::size_t Maximo_Texto_Normal = std::numeric_limits<std::uint32_t>::max();
 
     // Bytes_Bloque: de cuántos en cuántos se lee el archivo. Maximo_Texto, lo más que ocupa el
-    // búfer de los textos (no más que Maximo_Texto_Normal).
-    explicit TLista_Geografia(std::size_t Bytes_Bloque = TDivision_Lineas::Bytes_Bloque_Normal,
-                              std::size_t Maximo_Texto = Maximo_Texto_Normal);
+    // búfer de los textos (no más que Maximo_Texto_Normal). Dispersion, la del índice, que ha de
+    // vivir tanto como la tabla.
+    explicit TLista_Geografia(
+        std::size_t Bytes_Bloque = TDivision_Lineas::Bytes_Bloque_Normal,
+        std::size_t Maximo_Texto = Maximo_Texto_Normal,
+        const TDispersion_Claves& Dispersion = TDispersion_Claves::Del_Proceso());
     TLista_Geografia(const TLista_Geografia&) = delete;
     TLista_Geografia& operator=(const TLista_Geografia&) = delete;
 
@@ -161,7 +164,7 @@ private:
     // El hueco que guarda la clave, o el vacío donde iría.
     std::size_t Hueco(std::uint64_t Clave, std::uint64_t Dispersion, std::size_t Desde) const;
 
-    const TDispersion_Claves& Dispersion = TDispersion_Claves::Del_Proceso();
+    const TDispersion_Claves& Dispersion;
     std::size_t Bytes_Bloque;
     std::size_t Maximo_Texto;
     bool Geografia_Cargada = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -258,47 +257,26 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
 
 } // namespace
 
-namespace {
-
-// Dos códigos de seis cifras distintos que el índice de una tabla de dos entradas empieza a
-// buscar en el mismo hueco y con la misma etiqueta: los halla el propio índice entre todos.
-std::pair<std::string, std::string> Codigos_Que_Chocan() {
-    TLista_Geografia Dos;
-    Dos.Interpretar("000000/A/\n000001/B/\n");
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> Lugares;
-    for (std::uint32_t Valor = 0; Valor < 1000000; ++Valor) {
-        char Codigo[8];
-        std::snprintf(Codigo, sizeof Codigo, "%06u", Valor);
-        const TLista_Geografia::TLugar_Indice Lugar = Dos.Lugar_En_Indice(Codigo);
-        Lugares.push_back({std::uint64_t{Lugar.Etiqueta} << 32 | Lugar.Hueco, Valor});
-    }
-    std::sort(Lugares.begin(), Lugares.end());
-    const auto Par = std::adjacent_find(Lugares.begin(), Lugares.end(),
-                                        [](auto A, auto B) { return A.first == B.first; });
-    if (Par == Lugares.end()) {
-        return {};
-    }
-    char Uno[8];
-    char Otro[8];
-    std::snprintf(Uno, sizeof Uno, "%06u", Par->second);
-    std::snprintf(Otro, sizeof Otro, "%06u", (Par + 1)->second);
-    return {Uno, Otro};
-}
-
-} // namespace
-
-// Cuando dos claves chocan, la segunda va a otro hueco: las dos se hallan, en cualquier orden, y
-// una tercera que no está no halla ninguna.
+// Cuando dos claves chocan (el índice empieza a buscarlas en el mismo hueco y con la misma
+// etiqueta), la segunda va a otro hueco: las dos se hallan, en cualquier orden, y una tercera que
+// no está no halla nada. Para que choquen, la dispersión da lo mismo a dos valores del byte bajo
+// de la clave: 000005 y 000009 difieren solo en él.
 TEST_F(Prueba_Geografia, Claves_Que_Chocan_En_El_Indice) {
-    const auto [Uno, Otro] = Codigos_Que_Chocan();
-    ASSERT_FALSE(Uno.empty()) << "entre un millón de códigos, ninguno choca con otro";
+    TDispersion_Claves::TTablas Tablas = TDispersion_Claves(1).Tablas_Usadas();
+    Tablas[0][9] = Tablas[0][5];
+    const TDispersion_Claves Con_Choques(Tablas);
+    const std::string Uno = "000005";
+    const std::string Otro = "000009";
     for (const auto& [Primero, Segundo] : {std::pair(Uno, Otro), std::pair(Otro, Uno)}) {
         SCOPED_TRACE(Primero + " antes que " + Segundo);
-        TLista_Geografia Tabla;
+        TLista_Geografia Tabla(TDivision_Lineas::Bytes_Bloque_Normal,
+                               TLista_Geografia::Maximo_Texto_Normal, Con_Choques);
         Tabla.Interpretar(Primero + "/Estado A/D/M/\n" + Segundo + "/Estado B/D/M/\n");
         ASSERT_EQ(Tabla.Lugar_En_Indice(Primero), Tabla.Lugar_En_Indice(Segundo));
+        ASSERT_NE(Tabla.Lugar_En_Indice(Primero), Tabla.Lugar_En_Indice("000006"));
         EXPECT_EQ(Tabla.Buscar(Primero).Estado, "Estado A");
         EXPECT_EQ(Tabla.Buscar(Segundo).Estado, "Estado B");
+        EXPECT_GT(Tabla.Desplazamiento_Medio(), 0.0);
         const std::string_view Codigos[] = {Segundo, Primero, "100-00-00"};
         TUbicacion Ubicaciones[3];
         Tabla.Buscar_Varias(Codigos, Ubicaciones);
