@@ -17,14 +17,15 @@
 //    byte (Partir_Linea). Sus campos se entregan donde están, dentro del bloque, y el receptor
 //    puede guardarlos allí sin copiarlos. El bloque siguiente empieza tras el último LF.
 // 2. Líneas largas, las que no acaban en su bloque (Linea_Larga). Se recorren bloque a bloque
-//    sin guardar los bloques: solo se guarda aparte lo que el receptor quiere (el código y los
-//    primeros Maximo_Nombre() bytes de cada nombre), que se entrega copiado. El bloque siguiente
-//    empieza tras su LF.
+//    sin guardar los bloques (Recorrer_Trozo): solo se guarda aparte lo que puede recibirse, el
+//    código si no pasa de Maximo_Codigo() bytes y los primeros Maximo_Nombre() bytes de cada
+//    nombre (Sumar_Al_Campo, Cerrar_Campo), que se entrega copiado (Entregar_Larga). El bloque
+//    siguiente empieza tras su LF.
 // 3. Tras Ctrl-Z: el primer Ctrl-Z acaba el texto. El bloque en que aparece se corta en él, es el
 //    último, y de lo que sigue no se lee nada.
 //
-// Así, lo que se tiene leído nunca pasa de un bloque, por largas que sean las líneas o por grande
-// que sea el archivo.
+// Así, lo leído y aún sin entregar nunca pasa de un bloque, por largas que sean las líneas o por
+// grande que sea el archivo.
 
 // Los campos de una línea: código, estado, distrito y municipio, sin sus CR. Un campo es lo que
 // hay antes de la "/" que lo cierra; si no la hay, él y los que siguen quedan vacíos, y tras la
