@@ -44,41 +44,56 @@ std::size_t Hueco_Indice_Fijo(const TCodigo& Codigo, std::size_t Huecos) {
     return static_cast<std::size_t>(Mezcla_Fija(Clave_De(Codigo)) & (Huecos - 1));
 }
 
-// Se cuentan los códigos de cada hueco para saber hasta qué hueco hay bastantes; luego se toman
-// los de esos huecos, de claves distintas (dos códigos pueden dar la misma: 10-100-05 y
-// 101-00-05), de los primeros huecos a los últimos.
+namespace {
+
+// Cuántos códigos empiezan en los primeros Hasta huecos.
+std::size_t Codigos_En(const std::vector<std::uint32_t>& Por_Hueco, std::size_t Hasta) {
+    std::size_t Total = 0;
+    for (std::size_t Hueco = 0; Hueco < Hasta; ++Hueco) {
+        Total += Por_Hueco[Hueco];
+    }
+    return Total;
+}
+
+// Los códigos de claves distintas (dos códigos pueden dar la misma: 10-100-05 y 101-00-05) que
+// empiezan en los primeros Hasta huecos, de los primeros huecos a los últimos.
+std::vector<TCodigo> Codigos_Hasta(std::size_t Hasta, std::size_t Huecos) {
+    std::vector<std::tuple<std::size_t, std::uint64_t, TCodigo>> Elegibles;
+    Para_Cada_Codigo([&](const TCodigo& Codigo) {
+        if (const std::size_t Hueco = Hueco_Indice_Fijo(Codigo, Huecos); Hueco < Hasta) {
+            Elegibles.emplace_back(Hueco, Clave_De(Codigo), Codigo);
+        }
+    });
+    std::sort(Elegibles.begin(), Elegibles.end());
+    const auto Misma_Clave = [](const auto& A, const auto& B) {
+        return std::get<1>(A) == std::get<1>(B);
+    };
+    Elegibles.erase(std::unique(Elegibles.begin(), Elegibles.end(), Misma_Clave), Elegibles.end());
+    std::vector<TCodigo> Codigos;
+    for (const auto& Elegible : Elegibles) {
+        Codigos.push_back(std::get<2>(Elegible));
+    }
+    return Codigos;
+}
+
+} // namespace
+
+// Se cuentan los códigos de cada hueco para saber hasta qué hueco hay bastantes, y se toman los
+// de esos huecos; si, quitadas las claves repetidas, faltan, se toman más huecos.
 std::vector<TCodigo> Codigos_Apinados(std::size_t Cantidad) {
     const std::size_t Huecos = Huecos_Indice_Fijo(Cantidad);
     std::vector<std::uint32_t> Por_Hueco(Huecos, 0);
     Para_Cada_Codigo(
         [&](const TCodigo& Codigo) { ++Por_Hueco[Hueco_Indice_Fijo(Codigo, Huecos)]; });
     for (std::size_t Hasta = 1;; Hasta = std::min(2 * Hasta, Huecos)) {
-        std::size_t Caben = 0;
-        for (std::size_t Hueco = 0; Hueco < Hasta; ++Hueco) {
-            Caben += Por_Hueco[Hueco];
-        }
-        if (Caben < Cantidad && Hasta < Huecos) {
+        if (Codigos_En(Por_Hueco, Hasta) < Cantidad && Hasta < Huecos) {
             continue;
         }
-        std::vector<std::tuple<std::size_t, std::uint64_t, TCodigo>> Elegibles;
-        Para_Cada_Codigo([&](const TCodigo& Codigo) {
-            if (const std::size_t Hueco = Hueco_Indice_Fijo(Codigo, Huecos); Hueco < Hasta) {
-                Elegibles.emplace_back(Hueco, Clave_De(Codigo), Codigo);
-            }
-        });
-        std::sort(Elegibles.begin(), Elegibles.end());
-        Elegibles.erase(std::unique(Elegibles.begin(), Elegibles.end(),
-                                    [](const auto& A, const auto& B) {
-                                        return std::get<1>(A) == std::get<1>(B);
-                                    }),
-                        Elegibles.end());
-        if (Elegibles.size() < Cantidad && Hasta < Huecos) {
+        std::vector<TCodigo> Codigos = Codigos_Hasta(Hasta, Huecos);
+        if (Codigos.size() < Cantidad && Hasta < Huecos) {
             continue;
         }
-        std::vector<TCodigo> Codigos;
-        for (std::size_t Cual = 0; Cual < std::min(Cantidad, Elegibles.size()); ++Cual) {
-            Codigos.push_back(std::get<2>(Elegibles[Cual]));
-        }
+        Codigos.resize(std::min(Cantidad, Codigos.size()));
         std::sort(Codigos.begin(), Codigos.end());
         return Codigos;
     }
