@@ -11,5 +11,6 @@ public:
     TAlarma& operator=(const TAlarma&) = delete;
 
 private:
-    void* Temporizador = nullptr;
+    // Solo lo usa la implementación de Windows.
+    [[maybe_unused]] void* Temporizador = nullptr;
 };

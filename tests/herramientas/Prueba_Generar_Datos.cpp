@@ -76,6 +76,17 @@ TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
     EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Esperados.Ubicaciones);
 }
 
+TEST_F(Generar_Datos_En_Carpeta, Con_Apinada_Escribe_La_Tabla_Apinada) {
+    const auto Resultado =
+        Ejecutar_Generador({"--apinada", "--lineas", "50", "--fichas", "100", Carpeta});
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
+
+    const auto Esperados = Producir_Datos({100, 50, 1, true});
+    EXPECT_NE(Esperados.Ubicaciones, Producir_Datos({0, 50, 1}).Ubicaciones);
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), Esperados.Fichas);
+    EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Esperados.Ubicaciones);
+}
+
 TEST_F(Generar_Datos_En_Carpeta, Sin_Opciones_Usa_Tres_Millones_De_Fichas_Y_3000_Lineas) {
     const auto Resultado = Ejecutar_Generador({Carpeta});
     ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
