@@ -72,8 +72,8 @@ done
 for texto in consultacedulas.svg LEEME.txt LICENCIA.txt; do
     grep -qE "^-rw-r--r-- .*/$texto$" <<<"$contenido" || Fallo "$texto no es 0644"
 done
-# Las fechas son SOURCE_DATE_EPOCH o, sin ella, la del último commit; hecho otra vez, el mismo
-# .tar.gz byte a byte.
+# Las fechas son SOURCE_DATE_EPOCH o, sin ella, la del último commit (fuera de un repositorio
+# git y sin ella no hay fecha que esperar); hecho otra vez, el mismo .tar.gz byte a byte.
 fecha=${SOURCE_DATE_EPOCH:-$(git -C "$(dirname "${BASH_SOURCE[0]}")" log -1 --format=%ct 2>/dev/null || true)}
 if [[ -n $fecha ]]; then
     for archivo in "$portatil"/*; do
