@@ -7,7 +7,7 @@
 #include <iostream>
 
 int main(int argc, char* argv[]) {
-    const TTextos_Orden Textos{"consultacedulas-buscar", Texto_Ayuda_Buscar(),
+    const TTextos_Orden Textos{"consultacedulas-buscar", Texto_Ayuda_Buscar,
                                Texto_Version_Buscar()};
     TOrden_Programa Orden;
     try {

@@ -1,5 +1,10 @@
 #include "Linea_Ordenes.h"
 
+#include "Carpetas_Datos.h"
+#include "Plataforma.h"
+
+#include "Carpetas_Datos.h"
+
 namespace {
 
 void Poner_Carpeta(TOrden_Programa& Orden, const std::string& Argumento) {
@@ -48,7 +53,9 @@ TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argume
         } else if (Argumento == "--") {
             Solo_Carpetas = true;
         } else if (const auto Pedida = Peticion(Argumento)) {
-            return {*Pedida, {}, {}};
+            return {*Pedida, {}, {}, Orden.Datos_Usuario};
+        } else if (Argumento == "--datos-usuario") {
+            Orden.Datos_Usuario = true;
         } else if (Argumento != "--buscar") {
             throw TError_Linea_Ordenes("opción desconocida: " + Argumento);
         } else if (Orden.Accion == TAccion_Programa::Buscar) {
@@ -64,22 +71,44 @@ TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argume
     return Orden;
 }
 
-std::string Texto_Ayuda() {
-    return "Uso: ConsultaCedulas [CARPETA]\n"
-           "     ConsultaCedulas --buscar NÚMERO [CARPETA]\n"
-           "Consulta números de cédula en Todo.dat con los nombres geográficos de Ubica.txt.\n"
-           "Lee los dos archivos de CARPETA; sin ella, de la carpeta del ejecutable.\n"
-           "\n"
-           "  --buscar NÚMERO  sin ventana: busca NÚMERO como el botón «Buscar» y escribe la\n"
-           "                   página que mostraría, una ficha por línea, con las cinco\n"
-           "                   columnas separadas por tabuladores\n" +
-           std::string(Peticiones) +
-           "  --               lo que sigue es la carpeta, aunque empiece por \"-\"\n"
-           "\n"
-           "En guiones, mejor consultacedulas-buscar, que hace lo mismo que --buscar sin cargar\n"
-           "las bibliotecas de las ventanas.\n"
-           "\n" +
-           std::string(Estados_Salida);
+std::string Texto_Ayuda(const std::string& Nombre, bool Datos_Usuario,
+                        const TLugares_Datos& Lugares) {
+    std::string Texto = "Uso: " + Nombre + " [CARPETA]\n" + "     " + Nombre +
+                        " --buscar NÚMERO [CARPETA]\n"
+                        "Consulta números de cédula en Todo.dat con los nombres geográficos de "
+                        "Ubica.txt.\n";
+    const auto Carpetas = Carpetas_Busqueda(Datos_Usuario, Lugares);
+    if (Carpetas.size() == 1) {
+        Texto += "Lee los dos archivos de CARPETA; sin ella, de la carpeta del ejecutable.\n";
+    } else {
+        Texto += "Lee los dos archivos de CARPETA; sin ella, de la primera de estas carpetas que\n"
+                 "tenga un Todo.dat:\n";
+        for (std::size_t Lugar = 0; Lugar < Carpetas.size(); ++Lugar) {
+            Texto += "  " + std::to_string(Lugar + 1) + ". " + Plataforma::Ruta_Visible(Carpetas[Lugar]) +
+                     (Lugar == 0 ? " (la carpeta de datos del usuario)\n"
+                                 : " (la carpeta del programa)\n");
+        }
+        Texto += "Sin Todo.dat en ninguna, el aviso nombra la primera: créela y copie ahí\n"
+                 "Todo.dat y Ubica.txt.\n";
+    }
+    Texto += "\n"
+             "  --buscar NÚMERO  sin ventana: busca NÚMERO como el botón «Buscar» y escribe la\n"
+             "                   página que mostraría, una ficha por línea, con las cinco\n"
+             "                   columnas separadas por tabuladores\n";
+    if (!Datos_Usuario) {
+        Texto += "  --datos-usuario  sin CARPETA, lee antes de la carpeta de datos del usuario\n"
+                 "                   ";
+        Texto += Lugares.Usuario ? "(" + Plataforma::Ruta_Visible(*Lugares.Usuario) + ") " : "";
+        Texto += "si tiene un Todo.dat\n";
+    }
+    Texto += std::string(Peticiones) +
+             "  --               lo que sigue es la carpeta, aunque empiece por \"-\"\n"
+             "\n"
+             "En guiones, mejor consultacedulas-buscar, que hace lo mismo que --buscar sin cargar\n"
+             "las bibliotecas de las ventanas.\n"
+             "\n" +
+             std::string(Estados_Salida);
+    return Texto;
 }
 
 std::string Texto_Version() {
@@ -95,7 +124,9 @@ TOrden_Programa Interpretar_Orden_Buscar(const std::vector<std::string>& Argumen
             if (Argumento == "--") {
                 Solo_Valores = true;
             } else if (const auto Pedida = Peticion(Argumento)) {
-                return {*Pedida, {}, {}};
+                return {*Pedida, {}, {}, Orden.Datos_Usuario};
+            } else if (Argumento == "--datos-usuario") {
+                Orden.Datos_Usuario = true;
             } else {
                 throw TError_Linea_Ordenes("opción desconocida: " + Argumento);
             }
@@ -119,7 +150,9 @@ std::string Texto_Ayuda_Buscar() {
            "separadas por tabuladores, en UTF-8. Lee Todo.dat y Ubica.txt de CARPETA; sin ella,\n"
            "de la carpeta del ejecutable. Escribe lo mismo que ConsultaCedulas --buscar, sin\n"
            "cargar las bibliotecas de las ventanas: es la orden para los guiones.\n"
-           "\n" +
+           "\n"
+           "  --datos-usuario  sin CARPETA, lee antes de la carpeta de datos del usuario si\n"
+           "                   tiene un Todo.dat\n" +
            std::string(Peticiones) +
            "  --               lo que sigue es el número y la carpeta, aunque empiecen por \"-\"\n"
            "\n" +

@@ -1,7 +1,7 @@
 #include "Orden_Sin_Ventana.h"
 
 #include "Busqueda_Sin_Ventana.h"
-#include "Plataforma.h"
+#include "Carpetas_Datos.h"
 #include "Salida_Orden.h"
 #include "Texto_Error.h"
 
@@ -14,7 +14,7 @@ int Atender(const TOrden_Programa& Orden, const TTextos_Orden& Textos, std::ostr
             std::ostream& Errores) {
     switch (Orden.Accion) {
     case TAccion_Programa::Ayuda:
-        Salida << Textos.Ayuda;
+        Salida << Textos.Ayuda();
         return 0;
     case TAccion_Programa::Version:
         Salida << Textos.Version;
@@ -23,14 +23,10 @@ int Atender(const TOrden_Programa& Orden, const TTextos_Orden& Textos, std::ostr
     case TAccion_Programa::Ventana:
         break;
     }
-    return Buscar_Sin_Ventana(Orden.Numero, Carpeta_Datos(Orden), Salida, Errores);
+    return Buscar_Sin_Ventana(Orden.Numero, Carpetas_Datos(Orden), Salida, Errores);
 }
 
 } // namespace
-
-std::string Carpeta_Datos(const TOrden_Programa& Orden) {
-    return Orden.Carpeta ? *Orden.Carpeta : Plataforma::Carpeta_Ejecutable();
-}
 
 int Atender_Sin_Ventana(const TOrden_Programa& Orden, const TTextos_Orden& Textos) {
     TSalida_Orden Bufer_Salida(TCanal::Estandar);

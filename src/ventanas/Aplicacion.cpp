@@ -76,6 +76,7 @@ void Preparar_Aplicacion(QApplication& Aplicacion) {
     // La letra de las ventanas es también la de la aplicación (pistas y cuadros incluidos): un
     // control que mide su texto antes de tomar la de su ventana no hace cargar otra.
     QApplication::setFont(Fuente_Ventanas(8));
+    QCoreApplication::setApplicationName(QString::fromLatin1(Nombre_Aplicacion));
     Aplicacion.setDesktopFileName(QString::fromLatin1(Entrada_Escritorio));
     Aplicacion.setWindowIcon(QIcon::fromTheme(QStringLiteral("consultacedulas"), Icono_Programa()));
 }
