@@ -3,8 +3,6 @@
 #include "Carpetas_Datos.h"
 #include "Plataforma.h"
 
-#include "Carpetas_Datos.h"
-
 namespace {
 
 void Poner_Carpeta(TOrden_Programa& Orden, const std::string& Argumento) {
@@ -84,7 +82,8 @@ std::string Texto_Ayuda(const std::string& Nombre, bool Datos_Usuario,
         Texto += "Lee los dos archivos de CARPETA; sin ella, de la primera de estas carpetas que\n"
                  "tenga un Todo.dat:\n";
         for (std::size_t Lugar = 0; Lugar < Carpetas.size(); ++Lugar) {
-            Texto += "  " + std::to_string(Lugar + 1) + ". " + Plataforma::Ruta_Visible(Carpetas[Lugar]) +
+            Texto += "  " + std::to_string(Lugar + 1) + ". " +
+                     Plataforma::Ruta_Visible(Carpetas[Lugar]) +
                      (Lugar == 0 ? " (la carpeta de datos del usuario)\n"
                                  : " (la carpeta del programa)\n");
         }
