@@ -92,7 +92,7 @@ instalar() {
 instalar
 carpeta=$raiz/usr/lib/consultacedulas
 iconos=$raiz/usr/share/icons/hicolor
-entrada=$raiz/usr/share/applications/ConsultaCedulas.desktop
+entrada=$raiz/usr/share/applications/org.example.ConsultaCedulas.desktop
 metadatos=$raiz/usr/share/metainfo/org.example.ConsultaCedulas.metainfo.xml
 documentos=$raiz/usr/share/doc/consultacedulas
 for archivo in "$entrada" "$metadatos" "$iconos/scalable/apps/consultacedulas.svg" \
@@ -147,12 +147,47 @@ mkdir -p "$trabajo/xdg/ConsultaCedulas"
 cp "$otros/Todo.dat" "$otros/Ubica.txt" "$trabajo/xdg/ConsultaCedulas/"
 [[ $(env -u DISPLAY HOME="$casa" XDG_DATA_HOME="$trabajo/xdg" "$lanzador" --buscar 0 | head -n1) == \
     "$(primera_ficha "$otros")" ]] || Fallo "consultacedulas no lee \$XDG_DATA_HOME/ConsultaCedulas"
-# Sin Todo.dat en la carpeta del usuario, la del programa, que no tiene datos.
+# Un XDG_DATA_HOME relativo no cuenta: se lee ~/.local/share/ConsultaCedulas aunque la carpeta
+# en marcha tenga uno.
+mkdir -p "$trabajo/relativa/xdg/ConsultaCedulas"
+cp "$otros/Todo.dat" "$otros/Ubica.txt" "$trabajo/relativa/xdg/ConsultaCedulas/"
+[[ $(cd "$trabajo/relativa" && env -u DISPLAY HOME="$casa" XDG_DATA_HOME=xdg "$lanzador" --buscar 0 |
+    head -n1) == "$(primera_ficha "$propios")" ]] || Fallo "consultacedulas usó un XDG_DATA_HOME relativo"
+# Sin Todo.dat en la carpeta del usuario ni en la del programa, el aviso nombra la del usuario,
+# que no se crea.
 estado=0
 env -u DISPLAY HOME="$trabajo/sin_datos" XDG_DATA_HOME="$trabajo/sin_datos" "$lanzador" \
     --buscar 0 >/dev/null 2>"$trabajo/sin_datos.log" || estado=$?
-((estado == 1)) && grep -qF "El archivo \"$carpeta/Todo.dat\" no existe" "$trabajo/sin_datos.log" ||
-    Fallo "sin datos del usuario no usó la carpeta del programa: $(cat "$trabajo/sin_datos.log")"
+((estado == 1)) &&
+    grep -qxF "Error fatal en la Aplicación. El archivo \"$trabajo/sin_datos/ConsultaCedulas/Todo.dat\" no existe" \
+        "$trabajo/sin_datos.log" ||
+    Fallo "sin datos, consultacedulas no nombró la carpeta del usuario: $(cat "$trabajo/sin_datos.log")"
+[[ ! -e $trabajo/sin_datos ]] || Fallo "consultacedulas creó la carpeta de datos del usuario"
+
+# La ayuda de la orden instalada la nombra a ella y dice dónde busca los datos, en orden.
+ayuda=$(env -u XDG_DATA_HOME HOME="$casa" "$lanzador" --help)
+[[ $(head -n1 <<<"$ayuda") == "Uso: consultacedulas [CARPETA]" ]] || Fallo "consultacedulas --help: $ayuda"
+grep -qxF "  1. $propios (la carpeta de datos del usuario)" <<<"$ayuda" &&
+    grep -qxF "  2. $carpeta (la carpeta del programa)" <<<"$ayuda" ||
+    Fallo "consultacedulas --help no dice dónde busca los datos: $ayuda"
+
+# Buscar los datos cuesta lo mismo tenga lo que tenga la carpeta del usuario: con 3.000
+# archivos más, las mismas llamadas al sistema de archivos y de procesos (la carpeta se lee una
+# vez: sus lecturas no son de esas). El Todo.dat en otras mayúsculas obliga a leerla.
+llamadas() {
+    strace -f -qq -e trace=%file,%process -o "$trabajo/llamadas" \
+        env -u DISPLAY -u XDG_DATA_HOME HOME="$1" "$lanzador" --buscar 0 >/dev/null
+    wc -l <"$trabajo/llamadas"
+}
+for casa_prueba in "$trabajo/pocos" "$trabajo/muchos"; do
+    mkdir -p "$casa_prueba/.local/share/ConsultaCedulas"
+    cp "$otros/Todo.dat" "$casa_prueba/.local/share/ConsultaCedulas/todo.DAT"
+    cp "$otros/Ubica.txt" "$casa_prueba/.local/share/ConsultaCedulas/"
+done
+(cd "$trabajo/muchos/.local/share/ConsultaCedulas" && seq -f 'otro%04g.dat' 3000 | xargs touch)
+pocas=$(llamadas "$trabajo/pocos")
+muchas=$(llamadas "$trabajo/muchos")
+((pocas == muchas)) || Fallo "con 3.000 archivos más, $muchas llamadas en lugar de $pocas"
 
 # --- Reinstalar, quitar y purgar el paquete no toca los datos que el usuario puso, ni en su
 # carpeta ni junto al programa.

@@ -44,6 +44,16 @@ private:
 // Carpeta del ejecutable en marcha, sin separador final.
 std::string Carpeta_Ejecutable();
 
+// Carpeta donde van los datos propios de las aplicaciones del usuario, sin separador final; no
+// se crea ni se mira si existe. En POSIX, $XDG_DATA_HOME si es una ruta absoluta (una relativa
+// no cuenta) y si no ~/.local/share; en Windows, la carpeta local de datos de aplicaciones
+// (%LOCALAPPDATA%), con "/" de separador. Sin nada que la diga, ninguna.
+std::optional<std::string> Carpeta_Datos_Usuario();
+
+// El nombre con que se llamó al programa, sin carpeta (en Windows, el del ejecutable sin
+// extensión); vacío si no hay ninguno.
+std::string Nombre_Programa(int Cantidad, char** Valores);
+
 // Busca en Carpeta (terminada en "/") un archivo regular llamado Nombre; si no lo hay con esas
 // mayúsculas, uno cuyo nombre coincida sin distinguirlas (TODO.DAT); entre varios, el menor.
 // Devuelve su ruta con el nombre tal como está en la carpeta. Una carpeta con ese nombre no cuenta.

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,37 @@ char Minuscula_Ascii(char Letra) {
 bool Iguales_Sin_Mayusculas(std::string_view Uno, std::string_view Otro) {
     return std::equal(Uno.begin(), Uno.end(), Otro.begin(), Otro.end(),
                       [](char A, char B) { return Minuscula_Ascii(A) == Minuscula_Ascii(B); });
+}
+
+bool Es_Absoluta(const char* Ruta) {
+    return Ruta != nullptr && Ruta[0] == '/';
+}
+
+// Sin las "/" del final: "/" queda vacía, y se le añaden partes que empiezan por "/".
+std::string Sin_Barra_Final(std::string Ruta) {
+    while (!Ruta.empty() && Ruta.back() == '/') {
+        Ruta.pop_back();
+    }
+    return Ruta;
+}
+
+// La carpeta personal: $HOME si es absoluta; si no, la de la cuenta del usuario.
+std::optional<std::string> Carpeta_Personal() {
+    const char* Casa = std::getenv("HOME");
+    if (Es_Absoluta(Casa)) {
+        return Sin_Barra_Final(Casa);
+    }
+    long Tamano = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string Bufer(Tamano > 0 ? static_cast<std::size_t>(Tamano) : 16384, '\0');
+    passwd Cuenta{};
+    passwd* Hallada = nullptr;
+    while (::getpwuid_r(::getuid(), &Cuenta, Bufer.data(), Bufer.size(), &Hallada) == ERANGE) {
+        Bufer.resize(Bufer.size() * 2);
+    }
+    if (Hallada == nullptr || !Es_Absoluta(Hallada->pw_dir)) {
+        return std::nullopt;
+    }
+    return Sin_Barra_Final(Hallada->pw_dir);
 }
 
 struct TCerrar_Carpeta {
@@ -149,6 +182,27 @@ std::string Carpeta_Ejecutable() {
         Ruta.resize(Ruta.size() * 2);
     }
     return Carpeta_De(Ruta);
+}
+
+std::optional<std::string> Carpeta_Datos_Usuario() {
+    const char* Datos = std::getenv("XDG_DATA_HOME");
+    if (Es_Absoluta(Datos)) {
+        return Sin_Barra_Final(Datos);
+    }
+    const auto Casa = Carpeta_Personal();
+    if (!Casa) {
+        return std::nullopt;
+    }
+    return *Casa + "/.local/share";
+}
+
+std::string Nombre_Programa(int Cantidad, char** Valores) {
+    if (Cantidad < 1 || Valores[0] == nullptr) {
+        return {};
+    }
+    const std::string_view Ruta = Valores[0];
+    const auto Barra = Ruta.rfind('/');
+    return std::string(Barra == std::string_view::npos ? Ruta : Ruta.substr(Barra + 1));
 }
 
 std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre) {

@@ -1,6 +1,7 @@
 #include "Navegacion.h"
 #include "Plataforma.h"
 
+#include <optional>
 #include <utility>
 
 TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Separador_Miles,
@@ -8,13 +9,32 @@ TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Se
     : Ventana(Ventana_Principal), Separador(std::move(Separador_Miles)),
       Fichas_Tramo(Fichas_Tramo_Busqueda) {}
 
-void TNavegacion::Arrancar(const std::string& Carpeta) {
-    Directorio = Carpeta;
-    if (Directorio.empty() || Directorio.back() != '/') {
-        Directorio += '/';
+namespace {
+
+std::string Con_Barra_Final(std::string Carpeta) {
+    if (Carpeta.empty() || Carpeta.back() != '/') {
+        Carpeta += '/';
     }
-    const auto Ruta = Plataforma::Buscar_Archivo(Directorio, "Todo.dat");
+    return Carpeta;
+}
+
+} // namespace
+
+void TNavegacion::Arrancar(const std::string& Carpeta) {
+    Arrancar(std::vector{Carpeta});
+}
+
+void TNavegacion::Arrancar(const std::vector<std::string>& Carpetas) {
+    std::optional<std::string> Ruta;
+    for (const std::string& Carpeta : Carpetas) {
+        Directorio = Con_Barra_Final(Carpeta);
+        Ruta = Plataforma::Buscar_Archivo(Directorio, "Todo.dat");
+        if (Ruta) {
+            break;
+        }
+    }
     if (!Ruta) {
+        Directorio = Con_Barra_Final(Carpetas.front());
         Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" + Directorio +
                         "Todo.dat\" no existe");
         Ventana.Terminar();

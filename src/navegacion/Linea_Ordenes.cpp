@@ -1,5 +1,7 @@
 #include "Linea_Ordenes.h"
 
+#include "Carpetas_Datos.h"
+
 namespace {
 
 void Poner_Carpeta(TOrden_Programa& Orden, const std::string& Argumento) {
@@ -30,9 +32,11 @@ TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argume
         } else if (Argumento == "--") {
             Solo_Carpetas = true;
         } else if (Argumento == "-h" || Argumento == "--help") {
-            return {TAccion_Programa::Ayuda, {}, {}};
+            return {TAccion_Programa::Ayuda, {}, {}, Orden.Datos_Usuario};
         } else if (Argumento == "--version") {
-            return {TAccion_Programa::Version, {}, {}};
+            return {TAccion_Programa::Version, {}, {}, Orden.Datos_Usuario};
+        } else if (Argumento == "--datos-usuario") {
+            Orden.Datos_Usuario = true;
         } else if (Argumento != "--buscar") {
             throw TError_Linea_Ordenes("opción desconocida: " + Argumento);
         } else if (Orden.Accion == TAccion_Programa::Buscar) {
@@ -48,21 +52,43 @@ TOrden_Programa Interpretar_Linea_Ordenes(const std::vector<std::string>& Argume
     return Orden;
 }
 
-std::string Texto_Ayuda() {
-    return "Uso: ConsultaCedulas [CARPETA]\n"
-           "     ConsultaCedulas --buscar NÚMERO [CARPETA]\n"
-           "Consulta números de cédula en Todo.dat con los nombres geográficos de Ubica.txt.\n"
-           "Lee los dos archivos de CARPETA; sin ella, de la carpeta del ejecutable.\n"
-           "\n"
-           "  --buscar NÚMERO  sin ventana: busca NÚMERO como el botón «Buscar» y escribe la\n"
-           "                   página que mostraría, una ficha por línea, con las cinco\n"
-           "                   columnas separadas por tabuladores\n"
-           "  -h, --help       muestra esta ayuda y termina\n"
-           "  --version        muestra la versión y termina\n"
-           "  --               lo que sigue es la carpeta, aunque empiece por \"-\"\n"
-           "\n"
-           "Estado de salida: 0 si todo fue bien; 1 si falta Todo.dat, el número no vale o un\n"
-           "archivo no se pudo leer; 2 si la orden está mal escrita.\n";
+std::string Texto_Ayuda(const std::string& Nombre, bool Datos_Usuario,
+                        const TLugares_Datos& Lugares) {
+    std::string Texto = "Uso: " + Nombre + " [CARPETA]\n" + "     " + Nombre +
+                        " --buscar NÚMERO [CARPETA]\n"
+                        "Consulta números de cédula en Todo.dat con los nombres geográficos de "
+                        "Ubica.txt.\n";
+    const auto Carpetas = Carpetas_Busqueda(Datos_Usuario, Lugares);
+    if (Carpetas.size() == 1) {
+        Texto += "Lee los dos archivos de CARPETA; sin ella, de la carpeta del ejecutable.\n";
+    } else {
+        Texto += "Lee los dos archivos de CARPETA; sin ella, de la primera de estas carpetas que\n"
+                 "tenga un Todo.dat:\n";
+        for (std::size_t Lugar = 0; Lugar < Carpetas.size(); ++Lugar) {
+            Texto += "  " + std::to_string(Lugar + 1) + ". " + Carpetas[Lugar] +
+                     (Lugar == 0 ? " (la carpeta de datos del usuario)\n"
+                                 : " (la carpeta del programa)\n");
+        }
+        Texto += "Sin Todo.dat en ninguna, el aviso nombra la primera: créela y copie ahí\n"
+                 "Todo.dat y Ubica.txt.\n";
+    }
+    Texto += "\n"
+             "  --buscar NÚMERO  sin ventana: busca NÚMERO como el botón «Buscar» y escribe la\n"
+             "                   página que mostraría, una ficha por línea, con las cinco\n"
+             "                   columnas separadas por tabuladores\n";
+    if (!Datos_Usuario) {
+        Texto += "  --datos-usuario  sin CARPETA, lee antes de la carpeta de datos del usuario\n"
+                 "                   ";
+        Texto += Lugares.Usuario ? "(" + *Lugares.Usuario + ") " : "";
+        Texto += "si tiene un Todo.dat\n";
+    }
+    Texto += "  -h, --help       muestra esta ayuda y termina\n"
+             "  --version        muestra la versión y termina\n"
+             "  --               lo que sigue es la carpeta, aunque empiece por \"-\"\n"
+             "\n"
+             "Estado de salida: 0 si todo fue bien; 1 si falta Todo.dat, el número no vale o un\n"
+             "archivo no se pudo leer; 2 si la orden está mal escrita.\n";
+    return Texto;
 }
 
 std::string Texto_Version() {

@@ -13,6 +13,7 @@ QIcon Icono_Programa() {
 }
 
 void Preparar_Aplicacion(QApplication& Aplicacion) {
+    QCoreApplication::setApplicationName(QString::fromLatin1(Nombre_Aplicacion));
     Aplicacion.setDesktopFileName(QString::fromLatin1(Entrada_Escritorio));
     Aplicacion.setWindowIcon(QIcon::fromTheme(QStringLiteral("consultacedulas"), Icono_Programa()));
 }

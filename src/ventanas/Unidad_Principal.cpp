@@ -43,7 +43,11 @@ Qt::Alignment Alineacion_Qt(TAlineacion Alineacion) {
 } // namespace
 
 TForma_Principal::TForma_Principal(std::string Carpeta_Datos, std::string Separador_Miles)
-    : Carpeta(std::move(Carpeta_Datos)), Navegacion(*this, std::move(Separador_Miles)) {
+    : TForma_Principal(std::vector{std::move(Carpeta_Datos)}, std::move(Separador_Miles)) {}
+
+TForma_Principal::TForma_Principal(std::vector<std::string> Carpetas_Datos,
+                                   std::string Separador_Miles)
+    : Carpetas(std::move(Carpetas_Datos)), Navegacion(*this, std::move(Separador_Miles)) {
     setObjectName(QStringLiteral("Forma_Principal"));
     setWindowTitle(QStringLiteral("Vuvudor del referendo consultivo Zozaroz 2003"));
     Crear_Controles();
@@ -124,7 +128,7 @@ void TForma_Principal::FormActivate() noexcept {
     Arranque_Pendiente = false;
     Atender([this] {
         setFocus(Qt::OtherFocusReason);
-        Navegacion.Arrancar(Carpeta);
+        Navegacion.Arrancar(Carpetas);
     });
 }
 

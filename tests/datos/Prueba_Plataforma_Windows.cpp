@@ -7,6 +7,7 @@
 #include "Geografia.h"
 #include "Plataforma.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -235,6 +236,23 @@ TEST(Prueba_Plataforma_Windows, Carpeta_Del_Ejecutable) {
     const std::string Carpeta = Plataforma::Carpeta_Ejecutable();
     EXPECT_TRUE(Plataforma::Buscar_Archivo(Carpeta + "/", "pruebas_plataforma.exe")) << Carpeta;
     EXPECT_NE(Carpeta.back(), '/');
+}
+
+// La carpeta local de datos de aplicaciones de la cuenta, la que Windows anuncia también en
+// LOCALAPPDATA, con "/" de separador y sin "/" final; no hace falta que exista.
+TEST(Prueba_Plataforma_Windows, Carpeta_Datos_Usuario) {
+    const auto Carpeta = Plataforma::Carpeta_Datos_Usuario();
+    ASSERT_TRUE(Carpeta);
+    const char* const Local = std::getenv("LOCALAPPDATA");
+    ASSERT_NE(Local, nullptr);
+    std::string Esperada = Local;
+    std::replace(Esperada.begin(), Esperada.end(), '\\', '/');
+    EXPECT_EQ(*Carpeta, Esperada);
+    EXPECT_NE(Carpeta->back(), '/');
+}
+
+TEST(Prueba_Plataforma_Windows, Nombre_Programa_Sin_Extension) {
+    EXPECT_EQ(Plataforma::Nombre_Programa(0, nullptr), "pruebas_plataforma");
 }
 
 // La configuración regional la elige quien ejecuta la prueba, con el separador que espera.

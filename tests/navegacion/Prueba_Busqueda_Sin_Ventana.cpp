@@ -23,7 +23,7 @@ protected:
     TResultado Buscar(const std::string& Numero) const {
         std::ostringstream Salida;
         std::ostringstream Errores;
-        const int Estado = Buscar_Sin_Ventana(Numero, Carpeta.Ruta(), Salida, Errores);
+        const int Estado = Buscar_Sin_Ventana(Numero, {Carpeta.Ruta()}, Salida, Errores);
         return {Estado, Salida.str(), Errores.str()};
     }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # La línea de órdenes del programa real, sin pantalla ninguna: --help y --version contestan y
-# salen con 0, una opción desconocida sale con 2 sin abrir nada, y --buscar escribe la página
-# del ejemplo de cien fichas (Numero = 10 × índice).
+# salen con 0, una opción desconocida sale con 2 sin abrir nada, --buscar escribe la página
+# del ejemplo de cien fichas (Numero = 10 × índice) y --datos-usuario lee los de la carpeta de
+# datos del usuario.
 # Uso: Prueba_Linea_Ordenes.sh CONSULTACEDULAS
 set -euo pipefail
 programa=$1
@@ -64,4 +65,56 @@ Correr --buscar 500 "$trabajo/vacia"
 ((estado == 1)) || Fallo "sin Todo.dat salió con $estado"
 grep -qF "El archivo \"$trabajo/vacia/Todo.dat\" no existe" "$trabajo/errores" ||
     Fallo "sin Todo.dat dijo: $(cat "$trabajo/errores")"
-echo "Línea de órdenes sin pantalla: ayuda, versión, rechazo y búsqueda del ejemplo"
+# --- El nombre con que se llama al programa es el de la ayuda y los mensajes.
+Correr --help
+[[ $(head -n1 "$trabajo/salida") == "Uso: ConsultaCedulas [CARPETA]" ]] ||
+    Fallo "--help dijo: $(head -n1 "$trabajo/salida")"
+ayuda=$(exec -a consultacedulas "$programa" --help)
+[[ $(head -n1 <<<"$ayuda") == "Uso: consultacedulas [CARPETA]" ]] || Fallo "--help dijo: $ayuda"
+estado=0
+(exec -a consultacedulas "$programa" -x) 2>"$trabajo/errores" || estado=$?
+((estado == 2)) && grep -qx 'Pruebe "consultacedulas --help".' "$trabajo/errores" ||
+    Fallo "-x llamado consultacedulas dijo: $(cat "$trabajo/errores")"
+
+# --- --datos-usuario, con una copia del programa en una carpeta propia (la del programa
+# compilado puede tener datos de demostración). Sin carpeta en la orden, lee los datos de
+# $XDG_DATA_HOME/ConsultaCedulas si es absoluta, si no de ~/.local/share/ConsultaCedulas,
+# cuando tienen un Todo.dat; si no, los de la carpeta del programa. Sin datos en ninguna, el
+# aviso nombra la del usuario, que no se crea.
+mkdir "$trabajo/copia" "$trabajo/xdg" "$trabajo/casa"
+cp "$programa" "$trabajo/copia/ConsultaCedulas"
+programa=$trabajo/copia/ConsultaCedulas
+del_usuario=$trabajo/casa/.local/share/ConsultaCedulas
+mkdir -p "$del_usuario" "$trabajo/xdg/ConsultaCedulas"
+# Un Todo.dat de diez fichas desde 7 (su página de 0 empieza en 7) y el del ejemplo (en 10).
+perl -e 'print pack("C4 l<", 1, 2, 3, 0, 7 + $_) for 0 .. 9' >"$del_usuario/TODO.DAT"
+cp "$datos/Ubica.txt" "$del_usuario/ubica.TXT"
+cp "$datos/Todo.dat" "$datos/Ubica.txt" "$trabajo/xdg/ConsultaCedulas/"
+Primera() { # primera cédula de la página de 0 (o el aviso) con HOME y XDG_DATA_HOME dados
+    (cd "$trabajo" && HOME=$1 XDG_DATA_HOME=$2 env -u DISPLAY "$programa" --datos-usuario \
+        --buscar 0 >"$trabajo/pagina" 2>&1 || true)
+    head -n1 "$trabajo/pagina" | cut -f1
+}
+for caso in "casa::7" "casa:$trabajo/xdg:10" "casa:xdg:7" "casa:./xdg:7" "nadie:$trabajo/xdg:10"; do
+    IFS=: read -r casa xdg esperada <<<"$caso"
+    primera=$(Primera "$trabajo/$casa" "$xdg")
+    [[ $primera == "$esperada" ]] ||
+        Fallo "--datos-usuario con HOME=$casa XDG_DATA_HOME=$xdg empezó en '$primera', no en $esperada"
+done
+# Sin datos del usuario, los de la carpeta del programa; con CARPETA, los de CARPETA.
+cp "$datos/Todo.dat" "$datos/Ubica.txt" "$trabajo/copia/"
+[[ $(Primera "$trabajo/nadie" "") == 10 ]] || Fallo "--datos-usuario no leyó la carpeta del programa"
+estado=0
+HOME=$trabajo/casa env -u XDG_DATA_HOME "$programa" --datos-usuario --buscar 0 "$trabajo/xdg/ConsultaCedulas" \
+    >"$trabajo/salida" || estado=$?
+[[ $estado == 0 && $(head -n1 "$trabajo/salida" | cut -f1) == 10 ]] || Fallo "--datos-usuario no dejó leer CARPETA"
+rm "$trabajo/copia/Todo.dat" "$trabajo/copia/Ubica.txt"
+[[ $(Primera "$trabajo/nadie" "") == \
+    "Error fatal en la Aplicación. El archivo \"$trabajo/nadie/.local/share/ConsultaCedulas/Todo.dat\" no existe" ]] ||
+    Fallo "sin datos, --datos-usuario dijo: $(Primera "$trabajo/nadie" "")"
+[[ ! -e $trabajo/nadie ]] || Fallo "--datos-usuario creó la carpeta del usuario"
+HOME=$trabajo/casa env -u XDG_DATA_HOME "$programa" --datos-usuario --help >"$trabajo/salida"
+grep -qxF "  1. $del_usuario (la carpeta de datos del usuario)" "$trabajo/salida" &&
+    grep -qxF "  2. $trabajo/copia (la carpeta del programa)" "$trabajo/salida" ||
+    Fallo "--datos-usuario --help no dice las carpetas en orden: $(cat "$trabajo/salida")"
+echo "Línea de órdenes sin pantalla: ayuda, versión, rechazo, búsqueda del ejemplo y datos del usuario"
