@@ -41,7 +41,7 @@ archivos() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 huellas() { (cd "$1" && sha256sum Todo.dat Ubica.txt); }
 generar() { Wine "$generador" --fichas 1000 --lineas 100 "$(Ruta_Windows "$1")" >/dev/null; }
 # La ruta del anfitrión de una carpeta de Windows dada por su variable de entorno.
-carpeta_windows() { winepath -u "$(Wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null; }
+carpeta_windows() { Ruta_Anfitrion "$(Wine cmd /c echo "%$1%" | tr -d '\r')"; }
 contenido=$(printf '%s\n' ConsultaCedulas.exe GPL-3.txt LEEME.txt LGPL-3.txt LICENCIA.txt \
     LICENCIAS.txt verificar_datos.exe | sort)
 instalados=$(printf '%s\n' "$contenido" Uninstall.exe | sort)
@@ -150,12 +150,14 @@ abrir_desde_menu() {
     ((estado == 0)) || Fallo "el programa terminó con estado $estado: $(cat "$trabajo/programa.log")"
     wineserver -w
 }
-# Desinstala sin preguntas con la orden que la entrada de la Raiz da para ello.
+# Desinstala sin preguntas con la orden que la entrada de la Raiz da para ello: "PROGRAMA"
+# ARGUMENTOS (Wine pondría otras comillas a la línea entera pasada a cmd).
 desinstalar() {
-    local orden
+    local orden argumentos
     orden=$(entrada "$1" | sed -n 's/^QuietUninstallString|REG_SZ|//p')
-    [[ -n $orden ]] || Fallo "no hay orden de desinstalación en $1"
-    Wine cmd /c "$orden"
+    [[ $orden =~ ^\"([^\"]+)\"\ (.*)$ ]] || Fallo "orden de desinstalación en $1: $orden"
+    read -r -a argumentos <<<"${BASH_REMATCH[2]}"
+    Wine "${BASH_REMATCH[1]}" "${argumentos[@]}"
     wineserver -w
 }
 
