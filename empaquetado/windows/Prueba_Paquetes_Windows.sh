@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prueba de los paquetes de Windows, con Wine en un prefijo propio y una carpeta personal vacía:
 # - cpack hace el .zip y el instalador dos veces, en dos carpetas y con el mismo
-#   SOURCE_DATE_EPOCH: salen iguales byte a byte; ninguno lleva datos aunque los haya junto al
+#   SOURCE_DATE_EPOCH: salen iguales byte a byte; el instalador lleva la información de versión
+#   del programa; ninguno lleva datos aunque los haya junto al
 #   ejecutable compilado; los programas del .zip solo necesitan bibliotecas del sistema y
 #   verificar_datos.exe revisa datos generados;
 # - para todos los usuarios, sin preguntas, en una carpeta con un espacio y un acento: los
@@ -65,6 +66,27 @@ for paquete in "$nombre.zip" "$nombre.exe"; do
         Fallo "$paquete cambia de una vez a otra"
 done
 instalador="$trabajo/paquetes/$nombre.exe"
+
+# --- La información de versión del instalador: la del programa
+version_instalador=$(/usr/bin/python3 - "$instalador" <<'FIN'
+import sys
+import pefile
+
+pe = pefile.PE(sys.argv[1])
+for info in getattr(pe, "FileInfo", [[]])[0]:
+    for tabla in getattr(info, "StringTable", []):
+        for clave, valor in sorted(tabla.entries.items()):
+            print(f"{clave.decode()}={valor.decode()}")
+for fijo in getattr(pe, "VS_FIXEDFILEINFO", []):
+    print("Fija=%d.%d.%d.%d" % (fijo.ProductVersionMS >> 16, fijo.ProductVersionMS & 0xFFFF,
+                                 fijo.ProductVersionLS >> 16, fijo.ProductVersionLS & 0xFFFF))
+FIN
+)
+for esperado in "CompanyName=Equipo de ConsultaCedulas" "ProductName=ConsultaCedulas" \
+    "ProductVersion=$version" "FileVersion=$version" "Fija=$version.0"; do
+    grep -qxF "$esperado" <<<"$version_instalador" ||
+        Fallo "el instalador no tiene $esperado: $version_instalador"
+done
 
 # --- El .zip: la carpeta del programa sin datos; solo bibliotecas del sistema
 unzip -q "$trabajo/paquetes/$nombre.zip" -d "$trabajo/zip"
@@ -139,7 +161,7 @@ comprobar_entrada() {
 # Programa y --datos-usuario), espera la ventana con el contador escrito y la cierra.
 abrir_desde_menu() {
     local acceso=$1 destino=$2 leido
-    leido=$(python3 "$leer_acceso" "$acceso") || Fallo "no se pudo leer $acceso"
+    leido=$(/usr/bin/python3 "$leer_acceso" "$acceso") || Fallo "no se pudo leer $acceso"
     [[ $leido == "$(Ruta_Windows "$destino")"$'\n--datos-usuario' ]] ||
         Fallo "la entrada del menú Inicio arranca: $leido"
     Arrancar_Programa_Windows "$(head -n1 <<<"$leido")" "$(tail -n1 <<<"$leido")"
