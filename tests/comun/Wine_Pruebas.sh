@@ -13,7 +13,10 @@ Abrir_Wine() {
     export WINEPREFIX="$trabajo/wine" WINEDEBUG=-all
     locales_wine=$(realpath "$1")
     trap 'Parar_Wine; Limpiar' EXIT
-    Wine cmd /c exit >/dev/null 2>&1 || Fallo "no se pudo preparar el prefijo de Wine"
+    local estado_wine=0
+    Wine cmd /c exit >"$trabajo/preparacion_wine.log" 2>&1 || estado_wine=$?
+    ((estado_wine == 0)) || Fallo "no se pudo preparar el prefijo de Wine (estado $estado_wine):" \
+        "$(cat "$trabajo/preparacion_wine.log")"
 }
 
 Parar_Wine() { wineserver -k 2>/dev/null || true; }
