@@ -17,6 +17,8 @@ def cadena_terminada(datos, inicio, ancha):
     if ancha:
         fin = inicio
         while datos[fin : fin + 2] != b"\0\0":
+            if fin >= len(datos):
+                raise ValueError("cadena sin terminar")
             fin += 2
         return datos[inicio:fin].decode("utf-16-le")
     return datos[inicio : datos.index(b"\0", inicio)].decode("cp1252")
