@@ -1,66 +1,31 @@
 #!/usr/bin/env bash
-# Prueba de los paquetes: `cmake --install` arma la carpeta del programa; cpack hace el .tar.gz
-# con esa carpeta y el .deb; ninguno lleva datos aunque los haya junto al ejecutable compilado.
-# El .deb pasa lintian sin errores ni avisos, se instala con dpkg en una raíz de prueba (nunca en
-# el sistema) sin tocar los datos que el usuario haya puesto, y su orden consultacedulas usa la
-# carpeta de datos del usuario, también desde la entrada del menú en un servidor X virtual.
-# Uso: Prueba_Paquete.sh COMPILACION CARPETA_EJECUTABLE GENERAR_DATOS VERSION VERSION_DEB
+# Prueba del .deb que hace el paquete fuente (scripts/paquete_debian): no lleva datos, pasa
+# lintian sin errores ni avisos, se instala con dpkg en una raíz de prueba (nunca en el sistema)
+# sin tocar los datos que el usuario haya puesto, y su orden consultacedulas usa la carpeta de
+# datos del usuario, también desde la entrada del menú en un servidor X virtual.
+# Uso: Prueba_Deb.sh DEB VERSION VERSION_DEB
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../tests/comun/Pantalla_Virtual.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/comun/Pantalla_Virtual.sh"
 
-compilacion=$1
-programa=$2
-generador=$3
-version=$4
-version_deb=$5
+deb=$1
+version=$2
+version_deb=$3
 
 Abrir_Trabajo
-# Los datos que la prueba deje junto al ejecutable compilado se quitan al salir.
-creados=()
-trap 'rm -f "${creados[@]}"; Limpiar' EXIT
 
-# Archivos de una carpeta, con su camino relativo, ordenados.
-archivos() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
-
-# --- Datos de demostración junto al ejecutable compilado, como los deja scripts/run
-if [[ ! -e $programa/Todo.dat && ! -e $programa/Ubica.txt ]]; then
-    "$generador" --fichas 100 --lineas 10 "$programa" >/dev/null
-    creados=("$programa/Todo.dat" "$programa/Ubica.txt")
-fi
-
-# --- `cmake --install`: el ejecutable, su icono y las dos herramientas; nunca los datos
-cmake --install "$compilacion" --prefix "$trabajo/instalado" >/dev/null
-esperados=$(printf '%s\n' ConsultaCedulas consultacedulas.svg consultacedulas-generar \
-    consultacedulas-verificar | sort)
-[[ $(archivos "$trabajo/instalado") == "$esperados" ]] ||
-    Fallo "la carpeta instalada tiene: $(archivos "$trabajo/instalado" | tr '\n' ' ')"
-
-# --- Paquetes
-cpack --config "$compilacion/CPackConfig.cmake" -G "TGZ;DEB" -B "$trabajo/paquetes" \
-    >"$trabajo/cpack.log" 2>&1 || Fallo "cpack: $(cat "$trabajo/cpack.log")"
-deb=$trabajo/paquetes/consultacedulas_${version_deb}_amd64.deb
-tgz=$trabajo/paquetes/ConsultaCedulas-$version-Linux.tar.gz
-[[ -f $deb && -f $tgz ]] || Fallo "faltan paquetes: $(ls "$trabajo/paquetes")"
-
-# El .tar.gz es la carpeta del programa tal cual, en ConsultaCedulas-VERSION-Linux/.
-mkdir "$trabajo/portatil"
-tar -xzf "$tgz" -C "$trabajo/portatil"
-[[ $(ls "$trabajo/portatil") == "ConsultaCedulas-$version-Linux" ]] ||
-    Fallo "el .tar.gz no tiene la carpeta ConsultaCedulas-$version-Linux: $(ls "$trabajo/portatil")"
-portatil=$trabajo/portatil/ConsultaCedulas-$version-Linux
-[[ $(archivos "$portatil") == "$esperados" ]] ||
-    Fallo "el .tar.gz tiene: $(archivos "$portatil" | tr '\n' ' ')"
-
-# Ningún paquete trae datos, con ningún nombre ni mayúsculas. (Las listas se guardan antes de
-# buscar en ellas: con pipefail, un grep -q que acaba antes haría fallar la tubería.)
+[[ $(basename "$deb") == "consultacedulas_${version_deb}_"*.deb ]] ||
+    Fallo "el .deb se llama $(basename "$deb")"
+# Ningún paquete trae datos, con ningún nombre ni mayúsculas. (La lista se guarda antes de
+# buscar en ella: con pipefail, un grep -q que acaba antes haría fallar la tubería.)
 contenido_deb=$(dpkg-deb -c "$deb")
-contenido_tgz=$(tar -tzf "$tgz")
 if grep -Ei '(todo\.dat|ubica\.txt)$' <<<"$contenido_deb"; then
     Fallo "el .deb trae datos"
 fi
-if grep -Ei '(todo\.dat|ubica\.txt)$' <<<"$contenido_tgz"; then
-    Fallo "el .tar.gz trae datos"
+# Permisos fijos, sea cual sea la umask de quien lo hizo: nada que el grupo o los demás puedan
+# escribir.
+if grep -E '^(d|-)....w' <<<"$contenido_deb"; then
+    Fallo "el .deb tiene entradas que el grupo o los demás pueden escribir"
 fi
 
 # Dependencias: los complementos de Qt que se cargan al correr y lo que halló dpkg-shlibdeps.
@@ -75,7 +40,7 @@ fi
 [[ $(dpkg-deb -f "$deb" Version) == "$version_deb" ]] || Fallo "versión del .deb distinta de $version_deb"
 
 # --- lintian: ni errores ni avisos
-lintian --fail-on error,warning "$deb" >"$trabajo/lintian.log" 2>&1 ||
+lintian --pedantic -I -E --fail-on error,warning "$deb" >"$trabajo/lintian.log" 2>&1 ||
     Fallo "lintian: $(cat "$trabajo/lintian.log")"
 if grep -E '^[EW]: ' "$trabajo/lintian.log"; then
     Fallo "lintian da errores o avisos"
@@ -129,8 +94,13 @@ orden=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entrada")
 [[ $orden == consultacedulas ]] || Fallo "Exec=$orden, no consultacedulas"
 lanzador=$raiz/usr/bin/$orden
 
+# El copyright es el legible por máquina, con el origen de la fuente.
+head -n1 "$documentos/copyright" | grep -qF 'https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -q '^Source: ' "$documentos/copyright" || Fallo "el copyright no es legible por máquina"
+
 # --- La carpeta de datos del usuario, sin permisos: ~/.local/share/ConsultaCedulas o
 # $XDG_DATA_HOME/ConsultaCedulas, si tiene un Todo.dat; si no, la del programa.
+generador=$raiz/usr/bin/consultacedulas-generar
 casa=$trabajo/casa
 propios=$casa/.local/share/ConsultaCedulas
 "$generador" --fichas 5000 --lineas 200 --semilla 7 "$propios" >/dev/null
