@@ -97,7 +97,9 @@ std::string Texto_Ayuda(const std::string& Nombre, bool Datos_Usuario,
     if (!Datos_Usuario) {
         Texto += "  --datos-usuario  sin CARPETA, lee antes de la carpeta de datos del usuario\n"
                  "                   ";
-        Texto += Lugares.Usuario ? "(" + Plataforma::Ruta_Visible(*Lugares.Usuario) + ") " : "";
+        if (Lugares.Usuario) {
+            Texto.append("(").append(Plataforma::Ruta_Visible(*Lugares.Usuario)).append(") ");
+        }
         Texto += "si tiene un Todo.dat\n";
     }
     Texto += std::string(Peticiones) +
