@@ -213,10 +213,12 @@ TEST_F(TPrueba_Arranque, Sin_Todo_Dat_En_Ninguna_Avisa_Con_La_Primera) {
 
     Navegacion.Arrancar(std::vector{Carpeta.Ruta("usuario"), Carpeta.Ruta("programa")});
 
-    EXPECT_EQ(Ventana.Llamadas,
-              (std::vector<std::string>{"Mensaje Error fatal en la Aplicación. El archivo \"" +
-                                            Carpeta.Ruta("usuario") + "/Todo.dat\" no existe",
-                                        "Terminar"}));
+    EXPECT_EQ(
+        Ventana.Llamadas,
+        (std::vector<std::string>{
+            "Mensaje Error fatal en la Aplicación. El archivo \"" +
+                Plataforma::Ruta_Visible(Carpeta.Ruta("usuario") + "/Todo.dat") + "\" no existe",
+            "Terminar"}));
     EXPECT_EQ(Navegacion.Directorio_Datos(), Carpeta.Ruta("usuario") + "/");
     EXPECT_FALSE(std::filesystem::exists(Carpeta.Ruta("usuario")));
     EXPECT_FALSE(Navegacion.Geografia().Cargada());

@@ -1,5 +1,6 @@
 #include "Carpetas_Datos.h"
 #include "Linea_Ordenes.h"
+#include "Plataforma.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,10 @@ TEST(Linea_Ordenes, La_Ayuda_Dice_De_Donde_Lee_Los_Datos) {
     EXPECT_TRUE(Instalada.starts_with("Uso: consultacedulas [CARPETA]\n"
                                       "     consultacedulas --buscar NÚMERO [CARPETA]\n"));
     EXPECT_EQ(Instalada.find("ConsultaCedulas ["), std::string::npos) << Instalada;
-    const auto Usuario = Instalada.find("  1. /home/ana/.local/share/ConsultaCedulas (");
-    const auto Programa = Instalada.find("  2. /usr/lib/programa (");
+    const auto Usuario = Instalada.find(
+        "  1. " + Plataforma::Ruta_Visible("/home/ana/.local/share/ConsultaCedulas") + " (");
+    const auto Programa =
+        Instalada.find("  2. " + Plataforma::Ruta_Visible("/usr/lib/programa") + " (");
     EXPECT_NE(Usuario, std::string::npos) << Instalada;
     EXPECT_NE(Programa, std::string::npos) << Instalada;
     EXPECT_EQ(Instalada.find("--datos-usuario"), std::string::npos)
@@ -109,7 +112,8 @@ TEST(Linea_Ordenes, La_Ayuda_Dice_De_Donde_Lee_Los_Datos) {
     EXPECT_TRUE(Fuente.starts_with("Uso: ConsultaCedulas [CARPETA]\n")) << Fuente;
     EXPECT_NE(Fuente.find("sin ella, de la carpeta del ejecutable.\n"), std::string::npos);
     EXPECT_NE(Fuente.find("--datos-usuario  sin CARPETA, lee antes de la carpeta de datos del "
-                          "usuario\n                   (/home/ana/.local/share/ConsultaCedulas)"),
+                          "usuario\n                   (" +
+                          Plataforma::Ruta_Visible("/home/ana/.local/share/ConsultaCedulas") + ")"),
               std::string::npos)
         << Fuente;
     EXPECT_EQ(Fuente.find("  1. "), std::string::npos);
