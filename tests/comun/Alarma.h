@@ -11,5 +11,6 @@ public:
     TAlarma& operator=(const TAlarma&) = delete;
 
 private:
-    void* Temporizador = nullptr;
+    // El temporizador de Windows; en POSIX la alarma es del proceso y no hace falta guardar nada.
+    [[maybe_unused]] void* Temporizador = nullptr;
 };
