@@ -40,6 +40,20 @@ Fallo() {
     exit 1
 }
 
+# La prueba no puede correr aquí: ctest la da por saltada (SKIP_RETURN_CODE 77), con el motivo.
+Saltar() {
+    echo "SALTADA: $*" >&2
+    exit 77
+}
+
+# Salta la prueba si falta alguno de los programas dados.
+Exigir() {
+    local programa
+    for programa in "$@"; do
+        command -v "$programa" >/dev/null || Saltar "falta $programa"
+    done
+}
+
 # Repite la orden hasta que se cumpla, como mucho Segundos.
 Esperar() {
     local segundos=$1
@@ -53,6 +67,7 @@ Esperar() {
 
 # Servidor X en una pantalla libre de ANCHOxALTO, que pasa a ser DISPLAY.
 Arrancar_Pantalla() {
+    Exigir Xvfb xdotool xwininfo xprop
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$trabajo/pantalla" \
         >"$trabajo/xvfb.log" 2>&1 &
     xvfb=$!
@@ -63,6 +78,7 @@ Arrancar_Pantalla() {
 
 # openbox como gestor de ventanas de la pantalla; vuelve cuando ya gestiona.
 Arrancar_Gestor() {
+    Exigir openbox
     openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
     gestor=$!
     Esperar 10 Gestor_Listo || Fallo "openbox no arrancó: $(cat "$trabajo/openbox.log")"
