@@ -40,7 +40,8 @@ private:
         const QString Mensaje =
             QStringLiteral("cuadro de mensaje inesperado: «%1»: «%2»")
                 .arg(Cuadro->windowTitle(), Cuadro->text().remove(QChar(0x200B)));
-        QTest::qFail(qPrintable(Mensaje), __FILE__, __LINE__);
+        // En UTF-8 también en Windows, donde el texto local sería el de la página de códigos.
+        QTest::qFail(qUtf8Printable(Mensaje), __FILE__, __LINE__);
         // Aún se está mostrando: se cierra ya dentro de su propio bucle, del que vuelve exec().
         QMetaObject::invokeMethod(Cuadro, &QDialog::reject, Qt::QueuedConnection);
     }
