@@ -139,21 +139,20 @@ void Busqueda_SQLite(benchmark::State& Estado, const TDatos_Banco& Datos) {
     }
 }
 
-void Carga_Lista_Geografia(benchmark::State& Estado, const TDatos_Banco& Datos) {
+void Carga_Lista_Geografia(benchmark::State& Estado, const std::string& Ruta) {
     std::size_t Memoria = 0;
     for (auto _ : Estado) {
         TLista_Geografia Tabla;
-        Tabla.Cargar(Datos.Tabla_Grande.Ruta);
+        Tabla.Cargar(Ruta);
         Memoria = Tabla.Memoria();
     }
     Estado.counters["Memoria_Relativa"] =
-        static_cast<double>(Memoria) /
-        static_cast<double>(std::filesystem::file_size(Datos.Tabla_Grande.Ruta));
+        static_cast<double>(Memoria) / static_cast<double>(std::filesystem::file_size(Ruta));
 }
 
-void Carga_Ingenua(benchmark::State& Estado, const TDatos_Banco& Datos) {
+void Carga_Ingenua(benchmark::State& Estado, const std::string& Ruta) {
     for (auto _ : Estado) {
-        benchmark::DoNotOptimize(Cargar_Ingenuo(Datos.Tabla_Grande.Ruta).size());
+        benchmark::DoNotOptimize(Cargar_Ingenuo(Ruta).size());
     }
 }
 
@@ -219,8 +218,13 @@ void Registrar_Bancos(const TDatos_Banco& Datos) {
                   },
                   Datos, kMicrosecond);
     }
-    Registrar("Carga/TLista_Geografia", Carga_Lista_Geografia, Datos, kMillisecond);
-    Registrar("Carga/Ingenua", Carga_Ingenua, Datos, kMillisecond);
+    Registrar("Carga/TLista_Geografia", Carga_Lista_Geografia, Datos.Tabla_Grande.Ruta,
+              kMillisecond);
+    Registrar("Carga/Ingenua", Carga_Ingenua, Datos.Tabla_Grande.Ruta, kMillisecond);
+    Registrar("Carga/TLista_Geografia/10000", Carga_Lista_Geografia, Datos.Tabla_Paginas,
+              kMicrosecond);
+    Registrar("Carga/Ingenua/10000", Carga_Ingenua, Datos.Tabla_Paginas, kMicrosecond);
+    Registrar("Carga/Apinada", Carga_Lista_Geografia, Datos.Tabla_Apinada.Ruta, kMillisecond);
     Registrar("Consulta_20/1000", Consulta_20, Datos.Tabla_Pequena, kMicrosecond);
     Registrar("Consulta_20/200000", Consulta_20, Datos.Tabla_Grande, kMicrosecond);
     Registrar("Consulta_Sueltas_20/1000", Consulta_Sueltas_20, Datos.Tabla_Pequena, kMicrosecond);

@@ -24,9 +24,11 @@ std::vector<TFicha> Leer_Fichas(const std::string& Ruta) {
     return Fichas;
 }
 
-TTabla_Banco Preparar_Tabla(const TCarpeta_Temporal& Temporal, std::int32_t Lineas) {
-    const auto Carpeta = Temporal.Ruta("tabla_" + std::to_string(Lineas));
-    Generar_Datos({Fichas_Tabla, Lineas, 3}, Carpeta);
+TTabla_Banco Preparar_Tabla(const TCarpeta_Temporal& Temporal, std::int32_t Lineas,
+                            bool Apinada = false) {
+    const auto Carpeta =
+        Temporal.Ruta("tabla_" + std::to_string(Lineas) + (Apinada ? "_apinada" : ""));
+    Generar_Datos({Fichas_Tabla, Lineas, 3, Apinada}, Carpeta);
     TTabla_Banco Tabla{Carpeta + "/Ubica.txt", {}};
     for (const auto& Ficha : Leer_Fichas(Carpeta + "/Todo.dat")) {
         Tabla.Codigos.push_back(Codigo_Texto(Ficha));
@@ -51,13 +53,15 @@ TDatos_Banco Preparar_Datos(const TCarpeta_Temporal& Temporal) {
     Anunciar("generando 3.000.000 fichas y 10.000 líneas", [&] {
         Generar_Datos({Fichas_Banco, 10'000, 1}, Datos.Carpeta_Paginas);
         Datos.Fichas = Leer_Fichas(Datos.Carpeta_Paginas + "/Todo.dat");
+        Datos.Tabla_Paginas = Datos.Carpeta_Paginas + "/Ubica.txt";
     });
     Anunciar("llenando la base SQLite", [&] {
         Datos.Base = std::make_unique<TBase_SQLite>(Temporal.Ruta("fichas.sqlite"), Datos.Fichas);
     });
-    Anunciar("generando tablas de 1.000 y 200.000 líneas", [&] {
+    Anunciar("generando tablas de 1.000 y 200.000 líneas, y otra apiñada", [&] {
         Datos.Tabla_Pequena = Preparar_Tabla(Temporal, 1000);
         Datos.Tabla_Grande = Preparar_Tabla(Temporal, 200'000);
+        Datos.Tabla_Apinada = Preparar_Tabla(Temporal, 200'000, true);
     });
     return Datos;
 }

@@ -23,6 +23,8 @@ struct TDatos_Banco {
     std::unique_ptr<TBase_SQLite> Base;
     TTabla_Banco Tabla_Pequena; // 1.000 líneas
     TTabla_Banco Tabla_Grande;  // 200.000 líneas
+    TTabla_Banco Tabla_Apinada; // 200.000 líneas de claves apiñadas (ver Claves_Apinadas)
+    std::string Tabla_Paginas;  // la de Carpeta_Paginas
 };
 
 TDatos_Banco Preparar_Datos(const TCarpeta_Temporal& Temporal);

@@ -2,13 +2,14 @@
 #include "Plataforma.h"
 #include "Rutas_Windows.h"
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-// psapi.h necesita antes los tipos de windows.h.
-#include <psapi.h>
 
 namespace {
 
@@ -18,43 +19,64 @@ constexpr DWORD Milisegundos_Hijo = 60'000;
     throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), Que);
 }
 
-// Cierra los manejadores del hijo pase lo que pase.
-struct TProceso_Hijo {
-    PROCESS_INFORMATION Datos{};
-    ~TProceso_Hijo() {
-        if (Datos.hProcess != nullptr) {
-            ::CloseHandle(Datos.hThread);
-            ::CloseHandle(Datos.hProcess);
+// Un manejador que se cierra pase lo que pase.
+struct TManejador {
+    HANDLE Valor = nullptr;
+    ~TManejador() {
+        if (Valor != nullptr) {
+            ::CloseHandle(Valor);
         }
     }
 };
 
+// Lo que el hijo escribe hasta cerrar su salida.
+std::string Leer_Todo(HANDLE Lectura) {
+    std::string Texto;
+    char Bloque[256];
+    DWORD Leidos = 0;
+    while (::ReadFile(Lectura, Bloque, sizeof Bloque, &Leidos, nullptr) && Leidos > 0) {
+        Texto.append(Bloque, Leidos);
+    }
+    return Texto;
+}
+
 } // namespace
 
-// Sin fork, el hijo es recorrido_memoria.exe, que está junto a este ejecutable.
+// Sin fork, el hijo es recorrido_memoria.exe, que está junto a este ejecutable y escribe su
+// propio pico en la salida, que llega por una tubería.
 long Pico_De_Hijo(const std::string& Carpeta) {
     const std::wstring Programa =
         Rutas_Windows::Ancho(Plataforma::Carpeta_Ejecutable() + "/recorrido_memoria.exe");
     std::wstring Linea = L"\"" + Programa + L"\" \"" + Rutas_Windows::Ancho(Carpeta) + L"\"";
+    SECURITY_ATTRIBUTES Heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    TManejador Lectura, Escritura;
+    if (!::CreatePipe(&Lectura.Valor, &Escritura.Valor, &Heredable, 0) ||
+        !::SetHandleInformation(Lectura.Valor, HANDLE_FLAG_INHERIT, 0)) {
+        Fallar("CreatePipe");
+    }
     STARTUPINFOW Inicio{};
     Inicio.cb = sizeof Inicio;
-    TProceso_Hijo Hijo;
-    if (!::CreateProcessW(Programa.c_str(), Linea.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          nullptr, &Inicio, &Hijo.Datos)) {
+    Inicio.dwFlags = STARTF_USESTDHANDLES;
+    Inicio.hStdOutput = Escritura.Valor;
+    Inicio.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION Datos{};
+    if (!::CreateProcessW(Programa.c_str(), Linea.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          nullptr, &Inicio, &Datos)) {
         Fallar("CreateProcessW recorrido_memoria.exe");
     }
-    if (::WaitForSingleObject(Hijo.Datos.hProcess, Milisegundos_Hijo) != WAIT_OBJECT_0) {
-        ::TerminateProcess(Hijo.Datos.hProcess, 1);
+    const TManejador Proceso{Datos.hProcess}, Hilo{Datos.hThread};
+    // Sin la copia del padre, la tubería se acaba cuando el hijo cierra la suya.
+    ::CloseHandle(std::exchange(Escritura.Valor, nullptr));
+    const std::string Salida = Leer_Todo(Lectura.Valor);
+    if (::WaitForSingleObject(Proceso.Valor, Milisegundos_Hijo) != WAIT_OBJECT_0) {
+        ::TerminateProcess(Proceso.Valor, 1);
         throw std::runtime_error("el proceso hijo no terminó recorriendo " + Carpeta);
     }
     DWORD Codigo = 1;
-    ::GetExitCodeProcess(Hijo.Datos.hProcess, &Codigo);
-    if (Codigo != 0) {
-        throw std::runtime_error("el proceso hijo falló recorriendo " + Carpeta);
+    ::GetExitCodeProcess(Proceso.Valor, &Codigo);
+    const long Pico = Codigo == 0 ? std::atol(Salida.c_str()) : 0;
+    if (Pico <= 0) {
+        throw std::runtime_error("el proceso hijo no dio su pico recorriendo " + Carpeta);
     }
-    PROCESS_MEMORY_COUNTERS Memoria{};
-    if (!::GetProcessMemoryInfo(Hijo.Datos.hProcess, &Memoria, sizeof Memoria)) {
-        Fallar("GetProcessMemoryInfo");
-    }
-    return static_cast<long>(Memoria.PeakWorkingSetSize / 1024);
+    return Pico;
 }

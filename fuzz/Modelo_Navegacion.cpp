@@ -1,5 +1,7 @@
 #include "Modelo_Navegacion.h"
 
+#include "Plataforma.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -73,8 +75,8 @@ TModelo_Navegacion::TModelo_Navegacion(TEscenario Escenario) : Datos(std::move(E
 
 TDesenlace TModelo_Navegacion::Arrancar() {
     if (!Datos.Hay_Fichas) {
-        Mensajes.push_back("Error fatal en la Aplicación. El archivo \"" + Datos.Carpeta +
-                           "/Todo.dat\" no existe");
+        Mensajes.push_back("Error fatal en la Aplicación. El archivo \"" +
+                           Plataforma::Ruta_Visible(Datos.Carpeta + "/Todo.dat") + "\" no existe");
         ++Terminaciones;
         return {};
     }

@@ -1,14 +1,18 @@
 // Objetivo diferencial del cargador de Ubica.txt. La entrada es el archivo entero, de cualquier
-// tamaño: se carga con TLista_Geografia de tres maneras (Interpretar sobre los bytes, Cargar
-// desde el archivo y Cargar de siete en siete bytes, con lo que casi toda línea es más larga que
-// un bloque) y con una lectura llana del formato escrita aquí (líneas cortadas a mano, campos
-// sacados uno tras otro, y la última línea de cada clave guardada en un mapa). Todas deben dar
-// los mismos nombres para cada código buscado, en búsquedas sueltas y en varias a la vez, contar
-// las mismas líneas y guardar solo la última entrada de cada clave que sale de algún código.
+// tamaño: se carga con TLista_Geografia de cuatro maneras (Interpretar sobre los bytes, Cargar
+// desde el archivo, Cargar de siete en siete bytes, con lo que casi toda línea es más larga que
+// un bloque, e Interpretar con un límite pequeño para los textos, que obliga a compactar) y con
+// una lectura llana del formato escrita aquí (líneas cortadas a mano, campos sacados uno tras
+// otro, y la última línea de cada clave guardada en un mapa, con lo que se muestra de cada
+// nombre). Todas deben dar los mismos nombres para cada código buscado, en búsquedas sueltas y en
+// varias a la vez, contar las mismas líneas y guardar solo la última entrada de cada clave que
+// sale de algún código; la del límite pequeño, eso o, si no cabe, nada.
 #include "Carpeta_Del_Proceso.h"
 #include "Comprobacion.h"
+#include "Error_Entrada_Salida.h"
 #include "Ficha.h"
 #include "Geografia.h"
+#include "Texto.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +39,8 @@ constexpr std::size_t Entradas_En_Los_Extremos = 32;
 constexpr std::size_t Entradas_Repartidas = 4096;
 // Tamaño de bloque cuyas fronteras se vigilan: toda línea que cruza una se busca.
 constexpr std::size_t Bytes_Bloque = 4096;
+// Límite de los textos con que también se carga: lo rozan tablas de unas pocas líneas largas.
+constexpr std::size_t Limite_Pequeno = 8192;
 // Códigos de búsqueda tomados de los primeros bytes de la entrada, tres bytes cada uno.
 constexpr std::size_t Codigos_De_Bytes = 8;
 
@@ -92,8 +98,10 @@ TTabla_Modelo Tabla_Modelo(std::string_view Contenido) {
     for (const auto& Linea : Tabla.Lineas) {
         auto Campos = Campos_Modelo(Linea.Texto);
         Tabla.Claves.push_back(Campos[0]);
-        Tabla.Ultimos[Campos[0]] = {std::move(Campos[1]), std::move(Campos[2]),
-                                    std::move(Campos[3])};
+        // De cada nombre solo se guarda, y se halla, lo que se muestra.
+        Tabla.Ultimos[Campos[0]] = {std::string(Nombre_Visible(Campos[1])),
+                                    std::string(Nombre_Visible(Campos[2])),
+                                    std::string(Nombre_Visible(Campos[3]))};
     }
     return Tabla;
 }
@@ -248,6 +256,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Datos, std::size_t Tam
     Bloques_Cortos.Cargar(Ruta);
     Comparar_Busquedas("Cargar de 7 en 7", Codigos, Esperados, Bloques_Cortos);
     Comparar_Guardadas("Cargar de 7 en 7", Modelo, Bloques_Cortos);
+
+    // Con un límite pequeño se compacta a menudo; si aun así no cabe, la tabla queda vacía.
+    TLista_Geografia Limitada(64, Limite_Pequeno);
+    try {
+        Limitada.Interpretar(Contenido);
+        Comparar_Busquedas("límite pequeño", Codigos, Esperados, Limitada);
+        Comparar_Guardadas("límite pequeño", Modelo, Limitada);
+    } catch (const TError_Entrada_Salida&) {
+        Exigir_Igual("vacía al pasar del límite", std::int64_t{0},
+                     static_cast<std::int64_t>(Limitada.Guardadas()));
+        Comparar_Busquedas("pasado el límite", Codigos, Sin_Nombres, Limitada);
+    }
 
     Desde_Archivo.Liberar();
     Exigir_Igual("cargada tras liberar", false, Desde_Archivo.Cargada());

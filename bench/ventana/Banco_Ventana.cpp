@@ -1,4 +1,5 @@
-// Banco de la ventana principal, con la plataforma offscreen. Cada cifra es una razón entre dos
+// Banco de la ventana principal, con la plataforma que dé CMake (offscreen; en Windows, la de
+// ventanas de Windows, la única que lleva su Qt estático). Cada cifra es una razón entre dos
 // medianas medidas en la misma ejecución, alternando las dos mediciones:
 //  1. de la construcción de la ventana a su primera página pintada (3.000.000 fichas, tabla de
 //     10.000 líneas) frente a lo mismo para una ventana mínima con un QTableWidget vacío de
@@ -120,8 +121,9 @@ void Imprimir(const std::vector<TFigura>& Figuras) {
     constexpr double Limite = 1.3;
     constexpr int Ancho = 60;
     auto Fila = [](const QString& Objetivo, const QString& Medido, const QString& Cumple) {
-        std::printf("%s | %s | %s\n", qPrintable(Objetivo.leftJustified(Ancho)),
-                    qPrintable(Medido.leftJustified(7)), qPrintable(Cumple));
+        // En UTF-8, como el resto de la salida, también en Windows.
+        std::printf("%s | %s | %s\n", Objetivo.leftJustified(Ancho).toUtf8().constData(),
+                    Medido.leftJustified(7).toUtf8().constData(), Cumple.toUtf8().constData());
     };
     std::printf("\n");
     Fila(QStringLiteral("objetivo"), QStringLiteral("medido"), QStringLiteral("cumple"));
@@ -135,7 +137,7 @@ void Imprimir(const std::vector<TFigura>& Figuras) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", PLATAFORMA_BANCO);
     QApplication Aplicacion(argc, argv);
     const int Repeticiones = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
 

@@ -11,34 +11,10 @@ namespace Bytes_Marcados {
 inline constexpr std::uint64_t Unos = 0x0101010101010101ull;
 inline constexpr std::uint64_t Bajos = 0x7F7F7F7F7F7F7F7Full;
 
-inline std::uint64_t Cargar(const char* Bytes) {
-    std::uint64_t Palabra;
-    std::memcpy(&Palabra, Bytes, sizeof Palabra);
-    return Palabra;
-}
-
 // Marca los bytes de Palabra iguales a Byte.
 inline std::uint64_t Iguales(std::uint64_t Palabra, unsigned char Byte) {
     const std::uint64_t Diferencia = Palabra ^ (Unos * Byte);
     return ~(((Diferencia & Bajos) + Bajos) | Diferencia | Bajos);
-}
-
-// Posición en memoria (0 … 7) del primer byte marcado; Marcas no puede ser 0.
-inline int Primera(std::uint64_t Marcas) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return std::countr_zero(Marcas) / 8;
-    } else {
-        return std::countl_zero(Marcas) / 8;
-    }
-}
-
-// Apaga la marca del primer byte marcado.
-inline std::uint64_t Sin_Primera(std::uint64_t Marcas) {
-    if constexpr (std::endian::native == std::endian::little) {
-        return Marcas & (Marcas - 1);
-    } else {
-        return Marcas & ~(std::uint64_t{1} << (63 - std::countl_zero(Marcas)));
-    }
 }
 
 // Una palabra de 32 o 64 bits con el primer byte de memoria en los bits bajos: en una máquina

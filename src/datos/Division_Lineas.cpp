@@ -3,33 +3,37 @@
 #include "Marcas_Lineas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
 
 constexpr char Fin_De_Texto = 0x1A;
-// Tras el bloque, bytes que se pueden leer sin salir del búfer. Todo el búfer empieza a cero: lo
-// que se lee de más tras un código nunca está sin escribir.
-constexpr std::size_t Holgura_Bufer = 64;
-static_assert(Holgura_Codigo <= Holgura_Bufer);
+// Del primer bloque se cuentan los LF de estos bytes: para prever, basta una muestra.
+constexpr std::size_t Muestra_Primer_Bloque = std::size_t{16} << 10;
 
 } // namespace
 
 TDivision_Lineas::TDivision_Lineas(TReceptor_Lineas& Receptor_Lineas, std::size_t Bytes)
     : Receptor(Receptor_Lineas), Bytes_Bloque(std::max<std::size_t>(Bytes, 1)),
-      Bufer(Bytes_Bloque + Holgura_Bufer, '\0') {}
+      Maximo_Codigo(Receptor_Lineas.Maximo_Codigo()),
+      Maximo_Nombre(Receptor_Lineas.Maximo_Nombre()),
+      Avisa_Sin_Codigo(Receptor_Lineas.Avisa_Sin_Codigo()) {}
 
-void TDivision_Lineas::Recorrer(const TLector& Leer) {
+void TDivision_Lineas::Recorrer(const TLector& Leer, std::int64_t Tamano) {
+    Tamano_Texto = Tamano;
     std::int64_t Desde = 0;
-    for (;;) {
-        bool Final = false;
-        const std::size_t Leidos = Leer_Bloque(Leer, Desde, Final);
-        if (Final) {
-            Partir_Bloque(Leidos, true);
-            Receptor.Bloque_Terminado(Desde + static_cast<std::int64_t>(Leidos), true);
+    for (bool Primero = true;; Primero = false) {
+        const TBloque Bloque = Leer_Bloque(Leer, Desde);
+        if (Primero) {
+            Avisar_Primer_Bloque(Bloque);
+        }
+        if (Bloque.Final) {
+            Partir_Bloque(Bloque, true);
+            Receptor.Bloque_Terminado(Desde + static_cast<std::int64_t>(Bloque.Leidos), true);
             return;
         }
-        const auto Salto = std::string_view(Bufer.data(), Leidos).rfind('\n');
+        const auto Salto = std::string_view(Bloque.Bytes, Bloque.Leidos).rfind('\n');
         if (Salto == std::string_view::npos) {
             const std::optional<std::int64_t> Siguiente = Linea_Larga(Leer, Desde);
             if (!Siguiente) {
@@ -39,40 +43,60 @@ void TDivision_Lineas::Recorrer(const TLector& Leer) {
             Desde = *Siguiente;
         } else {
             // Lo que sigue al último LF se vuelve a leer al principio del bloque siguiente.
-            Partir_Bloque(Salto + 1, false);
+            Partir_Bloque({Bloque.Bytes, Salto + 1, false}, false);
             Desde += static_cast<std::int64_t>(Salto + 1);
         }
         Receptor.Bloque_Terminado(Desde, false);
     }
 }
 
-std::size_t TDivision_Lineas::Leer_Bloque(const TLector& Leer, std::int64_t Desde, bool& Final) {
-    std::size_t Leidos = Leer(Desde, Bufer.data(), Bytes_Bloque);
-    Final = Leidos < Bytes_Bloque;
-    if (const void* Fin = std::memchr(Bufer.data(), Fin_De_Texto, Leidos)) {
-        Leidos = static_cast<std::size_t>(static_cast<const char*>(Fin) - Bufer.data());
-        Final = true;
+// Se pide lo que queda del archivo y un byte más, que dice si acaba donde se esperaba; nunca más
+// de un bloque. Tras lo leído, la holgura queda a cero: lo que se lee de más tras un código
+// nunca está sin escribir.
+TDivision_Lineas::TBloque TDivision_Lineas::Leer_Bloque(const TLector& Leer, std::int64_t Desde) {
+    const std::int64_t Quedan = std::max<std::int64_t>(Tamano_Texto - Desde, 0);
+    const auto Pedidos = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(Bytes_Bloque), Quedan + 1));
+    char* const Bytes = Receptor.Espacio(Pedidos);
+    TBloque Bloque{Bytes, Leer(Desde, Bytes, Pedidos), false};
+    Bloque.Final = Bloque.Leidos < Pedidos;
+    if (const void* Fin = std::memchr(Bytes, Fin_De_Texto, Bloque.Leidos)) {
+        Bloque.Leidos = static_cast<std::size_t>(static_cast<const char*>(Fin) - Bytes);
+        Bloque.Final = true;
     }
-    return Leidos;
+    std::memset(Bytes + Bloque.Leidos, 0, Holgura_Bufer);
+    return Bloque;
 }
 
-void TDivision_Lineas::Partir_Bloque(std::size_t Fin, bool Ultimo) {
-    const std::string_view Bloque(Bufer.data(), Fin);
-    const auto Salto = Bloque.rfind('\n');
-    const std::size_t Fin_Completas = Salto == std::string_view::npos ? 0 : Salto + 1;
-    Partir_Lineas(0, Fin_Completas);
-    // Lo que sigue al último LF es otra línea solo si tiene algo más que CR.
-    if (Ultimo && Bloque.find_first_not_of('\r', Fin_Completas) != std::string_view::npos) {
-        ++Total_Lineas;
-        Partir_Texto(Bufer.data() + Fin_Completas, Fin - Fin_Completas);
+// Los LF se cuentan de 64 en 64 bytes, con sus marcas.
+void TDivision_Lineas::Avisar_Primer_Bloque(const TBloque& Bloque) {
+    const std::size_t Bytes =
+        std::min(Bloque.Leidos, Muestra_Primer_Bloque) / Bytes_Ventana * Bytes_Ventana;
+    std::size_t Saltos = 0;
+    for (std::size_t Desde = 0; Desde < Bytes; Desde += Bytes_Ventana) {
+        Saltos +=
+            static_cast<std::size_t>(std::popcount(Marcas_De_Bloque(Bloque.Bytes + Desde).Saltos));
     }
+    Receptor.Primer_Bloque(Saltos, Bytes);
+}
+
+void TDivision_Lineas::Partir_Bloque(const TBloque& Bloque, bool Ultimo) {
+    const std::string_view Texto(Bloque.Bytes, Bloque.Leidos);
+    const auto Salto = Texto.rfind('\n');
+    const std::size_t Fin_Completas = Salto == std::string_view::npos ? 0 : Salto + 1;
+    Partir_Lineas(Bloque.Bytes, 0, Fin_Completas);
+    // Lo que sigue al último LF es otra línea solo si tiene algo más que CR.
+    if (Ultimo && Texto.find_first_not_of('\r', Fin_Completas) != std::string_view::npos) {
+        ++Total_Lineas;
+        Partir_Texto(Bloque.Bytes + Fin_Completas, Bloque.Leidos - Fin_Completas);
+    }
+    Entregar_Tanda();
 }
 
 // Casi todas las líneas tienen su LF a menos de Alcance_Linea bytes y, o ninguna "/" antes de él,
 // o sus cuatro "/" antes del primer CR o LF: se parten con solo mirar las marcas del tramo, sin
 // recorrer sus bytes. Las demás van por Partir_Linea.
-void TDivision_Lineas::Partir_Lineas(std::size_t Desde, std::size_t Fin) {
-    const char* const Texto = Bufer.data();
+void TDivision_Lineas::Partir_Lineas(char* Texto, std::size_t Desde, std::size_t Fin) {
     TTramo_Marcas Tramo;
     for (std::size_t Inicio = Desde; Inicio < Fin;) {
         Tramo.Calcular(Texto, Inicio, Fin);
@@ -80,153 +104,171 @@ void TDivision_Lineas::Partir_Lineas(std::size_t Desde, std::size_t Fin) {
             const TLinea_Marcada Linea = Tramo.Linea(Inicio);
             const std::uint32_t* const Barra = Linea.Barra;
             const bool Cuatro_Campos = Barra[3] < Linea.Fin_Campos;
-            // Sin "/" antes del LF el código no se cierra: la línea solo cuenta.
             if (Linea.Salto >= Alcance_Linea || (!Cuatro_Campos && Barra[0] < Linea.Salto)) {
-                Inicio = Partir_Linea(Inicio);
+                Inicio =
+                    static_cast<std::size_t>(Partir_Linea(Texto + Inicio, Texto + Fin) - Texto);
                 continue;
             }
             ++Total_Lineas;
+            const char* const Linea_Texto = Texto + Inicio;
             if (Cuatro_Campos) {
-                Entregar(Texto + Inicio,
-                         {Barra[0], Barra[1] - Barra[0] - 1, Barra[2] - Barra[1] - 1,
-                          Barra[3] - Barra[2] - 1},
-                         Barra[3]);
+                Entregar({std::string_view(Linea_Texto, Barra[0]),
+                          {Linea_Texto + Barra[0] + 1, Barra[1] - Barra[0] - 1},
+                          {Linea_Texto + Barra[1] + 1, Barra[2] - Barra[1] - 1},
+                          {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}});
+            } else if (Avisa_Sin_Codigo) {
+                // Sin "/" antes del LF el código no se cierra.
+                Receptor.Sin_Codigo(Total_Lineas);
             }
             Inicio += Linea.Salto + std::size_t{1};
         }
     }
 }
 
-std::size_t TDivision_Lineas::Partir_Linea(std::size_t Inicio) {
-    char* const Linea = Bufer.data() + Inicio;
+char* TDivision_Lineas::Partir_Linea(char* Linea, const char* Fin) {
     const auto Largo = static_cast<std::size_t>(
-        static_cast<const char*>(std::memchr(Linea, '\n', Bytes_Bloque - Inicio)) - Linea);
+        static_cast<const char*>(std::memchr(Linea, '\n', static_cast<std::size_t>(Fin - Linea))) -
+        Linea);
     ++Total_Lineas;
     Partir_Texto(Linea, Largo);
-    return Inicio + Largo + 1;
+    return Linea + Largo + 1;
 }
 
 void TDivision_Lineas::Partir_Texto(char* Linea, std::size_t Largo) {
     if (std::memchr(Linea, '/', Largo) == nullptr) {
+        if (Avisa_Sin_Codigo) {
+            Receptor.Sin_Codigo(Total_Lineas);
+        }
         return;
     }
-    // Los CR se quitan en su sitio: la línea ya no se vuelve a leer del búfer.
+    // Los CR se quitan en su sitio: la línea ya no se vuelve a leer del bloque.
     const std::string_view Texto(
         Linea, static_cast<std::size_t>(std::remove(Linea, Linea + Largo, '\r') - Linea));
-    TLongitudes_Campos Longitudes{0, 0, 0, 0};
-    std::size_t Campo = 0;
-    std::size_t Fin_Cerrados = 0;
-    for (std::uint64_t& Longitud : Longitudes) {
-        const auto Barra = Texto.find('/', Campo);
+    TCampos_Linea Campos;
+    std::size_t Cerrados = 0;
+    for (std::size_t Inicio = 0; Cerrados < Campos.size(); ++Cerrados) {
+        const auto Barra = Texto.find('/', Inicio);
         if (Barra == std::string_view::npos) {
             break;
         }
-        Longitud = Barra - Campo;
-        Fin_Cerrados = Barra;
-        Campo = Barra + 1;
+        Campos[Cerrados] = Texto.substr(Inicio, Barra - Inicio);
+        Inicio = Barra + 1;
     }
-    Entregar(Linea, Longitudes, Fin_Cerrados);
+    // Los que no se cierran quedan vacíos tras el último cerrado: así el final del municipio
+    // es el de la línea guardada.
+    const char* const Fin_Cerrados = Campos[Cerrados - 1].data() + Campos[Cerrados - 1].size();
+    for (std::size_t Campo = Cerrados; Campo < Campos.size(); ++Campo) {
+        Campos[Campo] = {Fin_Cerrados, 0};
+    }
+    Entregar(Campos);
 }
 
-inline void TDivision_Lineas::Entregar(const char* Linea, const TLongitudes_Campos& Longitudes,
-                                       std::size_t Largo) {
-    if (Longitudes[0] <= Receptor.Maximo_Codigo() &&
-        Receptor.Quiere({Linea, static_cast<std::size_t>(Longitudes[0])})) {
-        Receptor.Anadir({Linea, Largo});
-        Receptor.Cerrar(Longitudes);
+inline void TDivision_Lineas::Entregar(const TCampos_Linea& Campos) {
+    if (Campos[0].size() > Maximo_Codigo) {
+        return;
+    }
+    TLinea_Partida& Linea = Tanda[En_Tanda];
+    Linea.Campos = {Campos[0], Campos[1].substr(0, Maximo_Nombre),
+                    Campos[2].substr(0, Maximo_Nombre), Campos[3].substr(0, Maximo_Nombre)};
+    Linea.Numero = Total_Lineas;
+    if (++En_Tanda == Lineas_Tanda) {
+        Entregar_Tanda();
     }
 }
 
-// Primero se recorre la línea buscando su código, las "/" que cierran sus campos y su LF; si el
-// receptor la quiere, se leen otra vez sus campos para entregarlos. Lo que no se quiere nunca se
-// guarda, por largo que sea.
+void TDivision_Lineas::Entregar_Tanda() {
+    if (En_Tanda > 0) {
+        Receptor.Recibir(std::span(Tanda.data(), En_Tanda), true);
+        En_Tanda = 0;
+    }
+}
+
+// Cada bloque de la línea se lee en el mismo sitio y se olvida: de él solo queda lo que
+// Recorrer_Trozo guarda aparte.
 std::optional<std::int64_t> TDivision_Lineas::Linea_Larga(const TLector& Leer, std::int64_t Desde) {
-    enum class TBusca { Codigo, Barras, Salto };
-    TBusca Busca = TBusca::Codigo;
-    std::int64_t Barras[4] = {0, 0, 0, 0};
-    std::size_t Cerradas = 0;
-    bool Con_Texto = false;
-    bool Querida = false;
-    Codigo_Largo.clear();
-    std::optional<std::int64_t> Siguiente;
+    TLinea_Larga Linea;
     for (std::int64_t Posicion = Desde;;) {
-        bool Final = false;
-        const std::size_t Leidos = Leer_Bloque(Leer, Posicion, Final);
-        std::string_view Parte(Bufer.data(), Leidos);
+        const TBloque Bloque = Leer_Bloque(Leer, Posicion);
+        const std::string_view Parte(Bloque.Bytes, Bloque.Leidos);
         const auto Salto = Parte.find('\n');
-        Parte = Parte.substr(0, Salto);
-        Con_Texto = Con_Texto || Parte.find_first_not_of('\r') != std::string_view::npos;
-        for (std::size_t Lugar = 0; Lugar < Parte.size() && Busca != TBusca::Salto;) {
-            const auto Barra = std::min(Parte.find('/', Lugar), Parte.size());
-            if (Busca == TBusca::Codigo) {
-                for (const char Letra : Parte.substr(Lugar, Barra - Lugar)) {
-                    if (Letra != '\r') {
-                        Codigo_Largo += Letra;
-                    }
-                    if (Codigo_Largo.size() > Receptor.Maximo_Codigo()) {
-                        Busca = TBusca::Salto;
-                        break;
-                    }
-                }
-            }
-            if (Barra == Parte.size() || Busca == TBusca::Salto) {
-                break;
-            }
-            Barras[Cerradas++] = Posicion + static_cast<std::int64_t>(Barra);
-            Lugar = Barra + 1;
-            if (Busca == TBusca::Codigo) {
-                const std::size_t Largo_Codigo = Codigo_Largo.size();
-                Codigo_Largo.append(Holgura_Codigo, '\0');
-                Querida = Receptor.Quiere({Codigo_Largo.data(), Largo_Codigo});
-                Codigo_Largo.resize(Largo_Codigo);
-                Busca = Querida ? TBusca::Barras : TBusca::Salto;
-            } else if (Cerradas == 4) {
-                Busca = TBusca::Salto;
-            }
-        }
+        Recorrer_Trozo(Parte.substr(0, Salto), Linea);
         if (Salto != std::string_view::npos) {
-            Siguiente = Posicion + static_cast<std::int64_t>(Salto) + 1;
-            break;
+            Entregar_Larga(Linea);
+            return Posicion + static_cast<std::int64_t>(Salto) + 1;
         }
-        if (Final) {
-            break;
+        if (Bloque.Final) {
+            // Un final de solo CR no es otra línea.
+            if (Linea.Con_Texto) {
+                Entregar_Larga(Linea);
+            }
+            return std::nullopt;
         }
-        Posicion += static_cast<std::int64_t>(Leidos);
+        Posicion += static_cast<std::int64_t>(Bloque.Leidos);
     }
-    // Un final de solo CR no es otra línea.
-    if (!Siguiente && !Con_Texto) {
-        return Siguiente;
-    }
-    ++Total_Lineas;
-    if (Querida) {
-        TLongitudes_Campos Longitudes{Codigo_Largo.size(), 0, 0, 0};
-        Receptor.Anadir(Codigo_Largo);
-        for (std::size_t Campo = 1; Campo < Cerradas; ++Campo) {
-            Receptor.Anadir("/");
-            Longitudes[Campo] = Copiar_Campo(Leer, Barras[Campo - 1] + 1, Barras[Campo]);
-        }
-        Receptor.Cerrar(Longitudes);
-    }
-    return Siguiente;
 }
 
-std::uint64_t TDivision_Lineas::Copiar_Campo(const TLector& Leer, std::int64_t Desde,
-                                             std::int64_t Hasta) {
-    std::uint64_t Copiados = 0;
-    while (Desde < Hasta) {
-        const std::size_t Pedidos =
-            static_cast<std::size_t>(std::min<std::int64_t>(Hasta - Desde, Bytes_Bloque));
-        const std::size_t Leidos = Leer(Desde, Bufer.data(), Pedidos);
-        char* const Fin = std::memchr(Bufer.data(), '\r', Leidos) == nullptr
-                              ? Bufer.data() + Leidos
-                              : std::remove(Bufer.data(), Bufer.data() + Leidos, '\r');
-        const auto Limpios = static_cast<std::size_t>(Fin - Bufer.data());
-        Receptor.Anadir({Bufer.data(), Limpios});
-        Copiados += Limpios;
-        if (Leidos < Pedidos) {
-            break;
+void TDivision_Lineas::Recorrer_Trozo(std::string_view Trozo, TLinea_Larga& Linea) {
+    Linea.Con_Texto = Linea.Con_Texto || Trozo.find_first_not_of('\r') != std::string_view::npos;
+    // Tras la cuarta "/", o sin querer la línea una vez vista alguna, no hay nada que buscar.
+    while (!Trozo.empty() && Linea.Campo < 4 && !(Linea.Saltar && Linea.Con_Barra)) {
+        const auto Barra = Trozo.find('/');
+        Sumar_Al_Campo(Trozo.substr(0, Barra), Linea);
+        if (Barra == std::string_view::npos) {
+            return;
         }
-        Desde += static_cast<std::int64_t>(Leidos);
+        Linea.Con_Barra = true;
+        Cerrar_Campo(Linea);
+        Trozo.remove_prefix(Barra + 1);
     }
-    return Copiados;
+}
+
+// Del código se guarda hasta Maximo_Codigo() bytes: uno más y no se puede querer. De un nombre,
+// sus primeros Maximo_Nombre() bytes; el resto no se mira.
+void TDivision_Lineas::Sumar_Al_Campo(std::string_view Trozo, TLinea_Larga& Linea) const {
+    if (Linea.Saltar) {
+        return;
+    }
+    std::size_t& Longitud = Linea.Longitud[Linea.Campo];
+    const std::size_t Maximo = Linea.Campo == 0 ? Maximo_Codigo : Maximo_Nombre;
+    for (const char Letra : Trozo) {
+        if (Letra == '\r') {
+            continue;
+        }
+        if (Longitud == Maximo) {
+            Linea.Saltar = Linea.Campo == 0;
+            return;
+        }
+        Linea.Texto += Letra;
+        ++Longitud;
+    }
+}
+
+void TDivision_Lineas::Cerrar_Campo(TLinea_Larga& Linea) const {
+    if (!Linea.Saltar) {
+        ++Linea.Campo;
+    }
+}
+
+// Solo los campos cerrados: el que estaba en curso al acabar la línea queda vacío.
+void TDivision_Lineas::Entregar_Larga(const TLinea_Larga& Linea) {
+    ++Total_Lineas;
+    if (!Linea.Con_Barra) {
+        if (Avisa_Sin_Codigo) {
+            Receptor.Sin_Codigo(Total_Lineas);
+        }
+        return;
+    }
+    if (Linea.Saltar) {
+        return;
+    }
+    // El código se entrega con su holgura detrás.
+    std::string Texto = Linea.Texto;
+    Texto.append(Holgura_Codigo, '\0');
+    TLinea_Partida Partida{{}, Total_Lineas};
+    std::size_t Inicio = 0;
+    for (std::size_t Campo = 0; Campo < Linea.Campo; ++Campo) {
+        Partida.Campos[Campo] = std::string_view(Texto).substr(Inicio, Linea.Longitud[Campo]);
+        Inicio += Linea.Longitud[Campo];
+    }
+    Receptor.Recibir({&Partida, 1}, false);
 }

@@ -9,9 +9,9 @@ static_assert(TError_Entrada_Salida::Archivo_No_Encontrado == ERROR_FILE_NOT_FOU
               TError_Entrada_Salida::Acceso_Denegado == ERROR_ACCESS_DENIED);
 
 // Los números de error de la tabla son los códigos de Windows (ERROR_FILE_NOT_FOUND es 2,
-// ERROR_PATH_NOT_FOUND 3, ERROR_TOO_MANY_OPEN_FILES 4, ERROR_ACCESS_DENIED 5); los demás
-// códigos llevan el texto genérico con su número. Un archivo que otro programa tiene abierto
-// sin compartir, o con la parte pedida bloqueada, no se puede leer: "File access denied".
+// ERROR_PATH_NOT_FOUND 3, ERROR_TOO_MANY_OPEN_FILES 4, ERROR_ACCESS_DENIED 5), y cada código
+// queda con su número: un archivo que otro programa tiene abierto sin compartir da
+// ERROR_SHARING_VIOLATION, "I/O error 32"; los que la tabla no nombra llevan el texto genérico.
 TError_Entrada_Salida Error_De_Windows(unsigned long Codigo) {
     switch (Codigo) {
     case ERROR_FILE_NOT_FOUND:
@@ -19,9 +19,6 @@ TError_Entrada_Salida Error_De_Windows(unsigned long Codigo) {
     case ERROR_TOO_MANY_OPEN_FILES:
     case ERROR_ACCESS_DENIED:
         return TError_Entrada_Salida(static_cast<int>(Codigo));
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return TError_Entrada_Salida(TError_Entrada_Salida::Acceso_Denegado);
     default:
         return TError_Entrada_Salida::Generico(static_cast<int>(Codigo));
     }

@@ -3,6 +3,7 @@
 #include "Clave_Geografia.h"
 #include "Error_Entrada_Salida.h"
 #include "Plataforma.h"
+#include "Texto.h"
 
 #include <algorithm>
 #include <array>
@@ -15,37 +16,34 @@
 namespace {
 
 constexpr std::uint32_t Sin_Entrada = std::numeric_limits<std::uint32_t>::max();
-// Desplazamientos y longitudes se guardan en 32 bits: un texto guardado más largo no se puede
-// guardar bien y se rechaza. Con él quedan acotados también cada campo y el número de entradas
-// (cada una guarda al menos las seis cifras de su código), así que las posiciones de la lista
-// caben en 32 bits.
-constexpr std::size_t Maximo_Texto = std::numeric_limits<std::uint32_t>::max();
 // Códigos que Buscar_Varias busca juntos, solapando sus fallos de caché.
 constexpr std::size_t Tanda = 32;
-// Mientras se lee, las entradas tapadas y sus textos se quitan cuando pasan de la cuarta parte de
-// lo vivo y de estos bytes: así nunca ocupan mucho y quitarlas cuesta, repartido, poco por
-// línea. Al acabar, cuando pasan de la octava parte.
-constexpr std::size_t Holgura_Tapados = std::size_t{4} << 20;
-// Lo más que se reserva de una vez para los textos o para la lista según el primer bloque.
+// Mientras se lee, lo que sobra (entradas tapadas y bytes entre los textos vivos) se quita cuando
+// pasa de la cuarta parte de lo vivo y de estos bytes: así nunca ocupa mucho y quitarlo cuesta,
+// repartido, poco por línea. Al acabar, cuando pasa de la cuarta parte.
+constexpr std::size_t Holgura_Sobrante = std::size_t{4} << 20;
+// Lo más que se reserva de una vez para los textos o para la lista al empezar.
 constexpr std::size_t Maximo_Reserva = std::size_t{256} << 20;
 constexpr std::size_t Maximo_Indice_Previsto = std::size_t{8} << 20;
 
 static_assert(Clave_Geografia::Bytes_Legibles <= Holgura_Codigo);
+static_assert(Clave_Geografia::Maximo_Cifras <= std::numeric_limits<std::uint16_t>::max() &&
+                  Maximo_Caracteres_Nombre <= std::numeric_limits<std::uint16_t>::max(),
+              "las longitudes de los campos guardados caben en 16 bits");
 
 // Lo que se guardaría pasa de Maximo_Texto.
 struct TDesborde {};
-
-std::uint64_t Mezclar(std::uint64_t Valor) {
-    Valor = (Valor ^ (Valor >> 33)) * 0xFF51AFD7ED558CCDull;
-    Valor = (Valor ^ (Valor >> 33)) * 0xC4CEB9FE1A85EC53ull;
-    return Valor ^ (Valor >> 33);
-}
 
 std::uint32_t Etiqueta(std::uint64_t Dispersion) {
     return static_cast<std::uint32_t>(Dispersion >> 32);
 }
 
 } // namespace
+
+TLista_Geografia::TLista_Geografia(std::size_t Bloque, std::size_t Maximo,
+                                   const TDispersion_Claves& Dispersion_Indice)
+    : Dispersion(Dispersion_Indice), Bytes_Bloque(Bloque),
+      Maximo_Texto(std::min(Maximo, Maximo_Texto_Normal)) {}
 
 void TLista_Geografia::Cargar(const std::string& Ruta) {
     Vaciar();
@@ -69,100 +67,141 @@ void TLista_Geografia::Interpretar(std::string_view Contenido) {
         static_cast<std::int64_t>(Contenido.size()));
 }
 
-// Las líneas leídas cuentan aunque la lectura falle; lo que se guardó de ellas se indexa.
+// Los textos se reservan para el archivo entero (hasta Maximo_Reserva): lo que no se llega a
+// usar no se toca. Las líneas leídas cuentan aunque la lectura falle; lo que se guardó de ellas
+// se indexa.
 void TLista_Geografia::Leer_Lineas(const TDivision_Lineas::TLector& Leer, std::int64_t Tamano) {
     TDivision_Lineas Division(*this, Bytes_Bloque);
     Tamano_Texto = Tamano;
-    Reservada = false;
-    const auto Terminar = [&] {
-        Lineas += Division.Lineas();
-        Indexar_Nuevas();
-        if (Bytes_Tapados > Bytes_Vivos() / 8) {
-            Compactar(false);
-        }
-        Ajustar_Indice();
-        if (Lista.capacity() > Lista.size() + Lista.size() / 4) {
-            Lista.shrink_to_fit();
-        }
-        if (Textos.capacity() > Textos.size() + Textos.size() / 4) {
-            Textos.shrink_to_fit();
-        }
-    };
+    Textos.reserve(Fin +
+                   static_cast<std::size_t>(std::clamp<std::int64_t>(
+                       Tamano + 1, 1, static_cast<std::int64_t>(Maximo_Reserva))) +
+                   Holgura_Bufer);
     try {
-        Division.Recorrer(Leer);
+        Division.Recorrer(Leer, Tamano);
     } catch (const TDesborde&) {
         Vaciar();
         throw TError_Entrada_Salida(EFBIG, "File too large: more than " +
                                                std::to_string(Maximo_Texto) + " bytes");
     } catch (...) {
-        Terminar();
+        Terminar_Lectura(Division);
         throw;
     }
-    Terminar();
+    Terminar_Lectura(Division);
 }
 
-bool TLista_Geografia::Quiere(std::string_view Codigo) {
-    Clave_En_Curso = Clave_Geografia::Del_Campo(Codigo);
-    Inicio_En_Curso = Textos.size();
-    return Clave_En_Curso != 0;
-}
-
-void TLista_Geografia::Anadir(std::string_view Trozo) {
-    if (Trozo.size() > Maximo_Texto - Textos.size()) {
-        Indexar_Nuevas();
-        Compactar(true);
-        if (Trozo.size() > Maximo_Texto - Textos.size()) {
-            throw TDesborde{};
-        }
-    }
-    const std::size_t Lleno = Textos.size();
-    Textos.resize(Lleno + Trozo.size());
-    std::memcpy(Textos.data() + Lleno, Trozo.data(), Trozo.size());
-}
-
-void TLista_Geografia::Cerrar(const TLongitudes_Campos& Longitud) {
-    Lista.push_back(
-        {Clave_En_Curso,
-         static_cast<std::uint32_t>(Inicio_En_Curso),
-         {static_cast<std::uint32_t>(Longitud[0]), static_cast<std::uint32_t>(Longitud[1]),
-          static_cast<std::uint32_t>(Longitud[2]), static_cast<std::uint32_t>(Longitud[3])}});
-}
-
-void TLista_Geografia::Bloque_Terminado(std::int64_t Partidos, bool Ultimo) {
+void TLista_Geografia::Terminar_Lectura(const TDivision_Lineas& Division) {
+    Lineas += Division.Lineas();
     Indexar_Nuevas();
-    if (!Reservada && !Ultimo) {
-        Reservar_Como_Lo_Partido(Partidos);
+    if (Bytes_Sobrantes() > Bytes_Vivos() / 4) {
+        Compactar();
     }
-    if (Bytes_Tapados > Bytes_Vivos() / 4 + Holgura_Tapados) {
-        Compactar(false);
+    Ajustar_Indice();
+    Textos.resize(Fin);
+    if (Lista.capacity() > Lista.size() + Lista.size() / 4) {
+        Lista.shrink_to_fit();
+    }
+    if (Textos.capacity() > Textos.size() + Textos.size() / 4) {
+        Textos.shrink_to_fit();
     }
 }
 
-// Crecer de a poco costaría copiar y volver a tocar la memoria varias veces. Pero lo que sigue no
-// tiene por qué parecerse al primer bloque: la reserva se queda en Maximo_Reserva bytes, sin
-// pasar del texto entero, y lo que no se use ni se toca ni queda al final. El índice previsto,
-// que se toca entero, no pasa de Maximo_Indice_Previsto bytes.
-void TLista_Geografia::Reservar_Como_Lo_Partido(std::int64_t Partidos) {
-    Reservada = true;
-    if (Partidos <= 0 || Partidos >= Tamano_Texto) {
+char* TLista_Geografia::Espacio(std::size_t Bytes) {
+    Exigir_Sitio(Bytes + Holgura_Bufer);
+    // Lo que hay tras Fin no se conserva: al crecer, solo se copia lo guardado.
+    Textos.resize(Fin);
+    Textos.resize(Fin + Bytes + Holgura_Bufer);
+    return Textos.data() + Fin;
+}
+
+void TLista_Geografia::Exigir_Sitio(std::size_t Bytes) {
+    const auto Caben = [&] { return Bytes <= Maximo_Texto && Fin <= Maximo_Texto - Bytes; };
+    if (Caben()) {
         return;
     }
-    const double Factor = static_cast<double>(Tamano_Texto) / static_cast<double>(Partidos) * 1.05;
-    const auto Prevision = [Factor](std::size_t Hasta_Ahora, std::size_t Maximo) {
-        return static_cast<std::size_t>(
-            std::min(static_cast<double>(Hasta_Ahora) * Factor, static_cast<double>(Maximo)));
-    };
-    const std::size_t Vivas = Guardadas();
-    const std::size_t Texto_Vivo = Textos.size() - (Bytes_Tapados - Tapadas * sizeof(TEntrada));
-    Textos.reserve(
-        Prevision(Texto_Vivo, std::min(Maximo_Reserva, static_cast<std::size_t>(Tamano_Texto))));
-    Lista.reserve(Prevision(Vivas, Maximo_Reserva / sizeof(TEntrada)));
-    // El índice sí se toca entero al crearlo: se prevé menos.
-    Preparar_Indice(Prevision(Vivas, Maximo_Indice_Previsto / sizeof(THueco) / 2));
+    Indexar_Nuevas();
+    Compactar();
+    if (!Caben()) {
+        throw TDesborde{};
+    }
 }
 
-std::uint64_t TLista_Geografia::Maximo_Codigo() const noexcept {
+// Solo se guardan las líneas cuyo código puede ser el de una ficha.
+void TLista_Geografia::Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) {
+    for (const TLinea_Partida& Linea : Lineas) {
+        if (const std::uint64_t Clave = Clave_Geografia::Del_Campo(Linea.Campos[0])) {
+            Guardar(Clave, Linea.Campos, En_Espacio);
+        }
+    }
+}
+
+// Los campos que están en el bloque se quedan donde están; los demás se copian tras lo
+// guardado.
+inline void TLista_Geografia::Guardar(std::uint64_t Clave, const TCampos_Linea& Campos,
+                                      bool En_Espacio) {
+    const std::size_t Bytes =
+        Campos[0].size() + Campos[1].size() + Campos[2].size() + Campos[3].size();
+    if (!En_Espacio) {
+        Exigir_Sitio(Bytes);
+        Textos.resize(std::max(Textos.size(), Fin + Bytes));
+    }
+    Vivo_Texto += Bytes;
+    // Se llena en su sitio: copiarla entera tras escribirla por partes haría esperar al
+    // procesador.
+    TEntrada& Entrada = Lista.emplace_back();
+    Entrada.Clave = Clave;
+    for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
+        const std::string_view Campo = Campos[Numero];
+        if (En_Espacio) {
+            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Campo.data() - Textos.data());
+        } else {
+            if (!Campo.empty()) {
+                std::memcpy(Textos.data() + Fin, Campo.data(), Campo.size());
+            }
+            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Fin);
+            Fin += Campo.size();
+        }
+        Entrada.Longitud[Numero] = static_cast<std::uint16_t>(Campo.size());
+    }
+    if (En_Espacio) {
+        Fin = Entrada.Inicio[3] + std::size_t{Entrada.Longitud[3]};
+    }
+}
+
+// Crecer de a poco costaría copiar y volver a tocar la memoria varias veces: la lista y el índice
+// se preparan para el archivo entero, como si siguiera igual que su primer bloque. Pero lo que
+// sigue no tiene por qué parecérsele: la lista no pasa de Maximo_Reserva bytes, y lo que no se
+// use ni se toca ni queda al final. El índice, que se toca entero al crearlo, no pasa de
+// Maximo_Indice_Previsto bytes.
+void TLista_Geografia::Primer_Bloque(std::size_t Saltos, std::size_t Bytes) {
+    if (Bytes == 0) {
+        return;
+    }
+    const double Factor =
+        Tamano_Texto > static_cast<std::int64_t>(Bytes)
+            ? static_cast<double>(Tamano_Texto) / static_cast<double>(Bytes) * 1.05
+            : 1.0;
+    const auto Prevision = [&](std::size_t Maximo) {
+        return static_cast<std::size_t>(
+            std::min(static_cast<double>(Saltos + 1) * Factor, static_cast<double>(Maximo)));
+    };
+    Lista.reserve(Lista.size() + Prevision(Maximo_Reserva / sizeof(TEntrada)));
+    Preparar_Indice(Guardadas() + Prevision(Maximo_Indice_Previsto / sizeof(THueco) / 2));
+}
+
+void TLista_Geografia::Bloque_Terminado(std::int64_t, bool) {
+    Indexar_Nuevas();
+    if (Bytes_Sobrantes() > Bytes_Vivos() / 4 + Holgura_Sobrante) {
+        Compactar();
+    }
+}
+
+std::size_t TLista_Geografia::Maximo_Codigo() const noexcept {
     return Clave_Geografia::Maximo_Cifras;
+}
+
+std::size_t TLista_Geografia::Maximo_Nombre() const noexcept {
+    return Maximo_Caracteres_Nombre;
 }
 
 void TLista_Geografia::Indexar_Nuevas() {
@@ -171,54 +210,44 @@ void TLista_Geografia::Indexar_Nuevas() {
     Indexadas = Lista.size();
 }
 
-// Los textos de las entradas van en el orden de la lista: cada uno se mueve hacia el principio,
-// sin pisar ninguno que aún no se haya movido. Con En_Linea, lo que sigue es el texto de la
-// línea en curso, que también se mueve. Las posiciones cambian: el índice se rehace.
-void TLista_Geografia::Compactar(bool En_Linea) {
-    char* const Texto = Textos.data();
-    std::size_t Vivas = 0;
-    std::size_t Lleno = 0;
-    for (const TEntrada& Entrada : Lista) {
-        if (Entrada.Clave == 0) {
-            continue;
-        }
-        const std::size_t Bytes = Bytes_Texto(Entrada);
-        std::memmove(Texto + Lleno, Texto + Entrada.Inicio, Bytes);
-        Lista[Vivas] = Entrada;
-        Lista[Vivas].Inicio = static_cast<std::uint32_t>(Lleno);
-        ++Vivas;
-        Lleno += Bytes;
-    }
-    if (En_Linea) {
-        const std::size_t Bytes = Textos.size() - Inicio_En_Curso;
-        std::memmove(Texto + Lleno, Texto + Inicio_En_Curso, Bytes);
-        Inicio_En_Curso = Lleno;
-        Lleno += Bytes;
-    }
-    Textos.resize(Lleno);
-    Lista.resize(Vivas);
-    Tapadas = 0;
-    Bytes_Tapados = 0;
-    std::fill(Indice.begin(), Indice.end(), THueco{Sin_Entrada, 0});
-    Indexar_Desde(0);
-    Indexadas = Lista.size();
+std::size_t TLista_Geografia::Bytes_Sobrantes() const noexcept {
+    return Fin - Vivo_Texto + Tapadas * sizeof(TEntrada);
 }
 
 std::size_t TLista_Geografia::Bytes_Vivos() const noexcept {
-    return Textos.size() + Lista.size() * sizeof(TEntrada) - Bytes_Tapados;
+    return Vivo_Texto + Guardadas() * sizeof(TEntrada);
 }
 
-// Hasta el final del último campo no vacío: lo que siga no se lee nunca.
-std::size_t TLista_Geografia::Bytes_Texto(const TEntrada& Entrada) const noexcept {
-    std::size_t Fin = 0;
-    std::size_t Inicio = 0;
-    for (const std::uint32_t Longitud : Entrada.Longitud) {
-        if (Longitud > 0) {
-            Fin = Inicio + Longitud;
+// Los textos de las entradas van en el orden de la lista, y en cada entrada sus campos en orden:
+// cada uno se mueve hacia el principio sin pisar ninguno que aún no se haya movido. Si se quitan
+// entradas, sus posiciones cambian y el índice se rehace.
+void TLista_Geografia::Compactar() {
+    char* const Texto = Textos.data();
+    const bool Con_Tapadas = Tapadas > 0;
+    std::size_t Vivas = 0;
+    std::size_t Lleno = 0;
+    for (TEntrada Entrada : Lista) {
+        if (Entrada.Clave == 0) {
+            continue;
         }
-        Inicio += Longitud + std::size_t{1};
+        for (std::size_t Numero = 0; Numero < Entrada.Inicio.size(); ++Numero) {
+            if (Entrada.Longitud[Numero] > 0) {
+                std::memmove(Texto + Lleno, Texto + Entrada.Inicio[Numero],
+                             Entrada.Longitud[Numero]);
+            }
+            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Lleno);
+            Lleno += Entrada.Longitud[Numero];
+        }
+        Lista[Vivas++] = Entrada;
     }
-    return Fin;
+    Lista.resize(Vivas);
+    Fin = Lleno;
+    Tapadas = 0;
+    if (Con_Tapadas) {
+        std::fill(Indice.begin(), Indice.end(), THueco{Sin_Entrada, 0});
+        Indexar_Desde(0);
+    }
+    Indexadas = Lista.size();
 }
 
 TUbicacion TLista_Geografia::Buscar(std::string_view Codigo_Texto) const {
@@ -269,7 +298,7 @@ void TLista_Geografia::Buscar_Tanda(std::span<const std::uint64_t> Claves,
     std::array<std::uint64_t, Tanda> Dispersiones;
     std::array<std::size_t, Tanda> Huecos;
     for (std::size_t Cual = 0; Cual < Claves.size(); ++Cual) {
-        Dispersiones[Cual] = Mezclar(Claves[Cual]);
+        Dispersiones[Cual] = Dispersion(Claves[Cual]);
         Huecos[Cual] = Dispersiones[Cual] & Mascara;
         __builtin_prefetch(&Indice[Huecos[Cual]]);
     }
@@ -329,18 +358,12 @@ void TLista_Geografia::Vaciar() {
     Lineas = 0;
     Indexadas = 0;
     Tapadas = 0;
-    Bytes_Tapados = 0;
+    Fin = 0;
+    Vivo_Texto = 0;
 }
 
 std::string_view TLista_Geografia::Campo(const TEntrada& Entrada, int Numero) const {
-    if (Entrada.Longitud[Numero] == 0) {
-        return {};
-    }
-    std::size_t Inicio = Entrada.Inicio;
-    for (int Anterior = 0; Anterior < Numero; ++Anterior) {
-        Inicio += Entrada.Longitud[Anterior] + std::size_t{1};
-    }
-    return {Textos.data() + Inicio, Entrada.Longitud[Numero]};
+    return {Textos.data() + Entrada.Inicio[Numero], Entrada.Longitud[Numero]};
 }
 
 TUbicacion TLista_Geografia::Nombres(const TEntrada& Entrada) const {
@@ -374,7 +397,7 @@ void TLista_Geografia::Rehacer_Indice(std::size_t Huecos) {
     Anterior.swap(Indice);
     for (const THueco& Viejo : Anterior) {
         if (Viejo.Posicion != Sin_Entrada) {
-            Indexar(Viejo.Posicion, Mezclar(Lista[Viejo.Posicion].Clave));
+            Indexar(Viejo.Posicion, Dispersion(Lista[Viejo.Posicion].Clave));
         }
     }
 }
@@ -389,14 +412,16 @@ void TLista_Geografia::Indexar_Desde(std::size_t Primera) {
     for (std::size_t Desde = Primera; Desde < Lista.size(); Desde += Tanda_Indice) {
         const std::size_t Cuantas = std::min(Tanda_Indice, Lista.size() - Desde);
         for (std::size_t Cual = 0; Cual < Cuantas; ++Cual) {
-            Dispersiones[Cual] = Mezclar(Lista[Desde + Cual].Clave);
+            Dispersiones[Cual] = Dispersion(Lista[Desde + Cual].Clave);
             __builtin_prefetch(&Indice[Dispersiones[Cual] & Mascara]);
         }
         for (std::size_t Cual = 0; Cual < Cuantas; ++Cual) {
             const std::uint32_t Tapada =
                 Indexar(static_cast<std::uint32_t>(Desde + Cual), Dispersiones[Cual]);
             if (Tapada != Sin_Entrada) {
-                Bytes_Tapados += Bytes_Texto(Lista[Tapada]) + sizeof(TEntrada);
+                for (const std::uint16_t Longitud : Lista[Tapada].Longitud) {
+                    Vivo_Texto -= Longitud;
+                }
                 Lista[Tapada].Clave = 0;
                 ++Tapadas;
             }
@@ -413,7 +438,7 @@ inline std::uint32_t TLista_Geografia::Indexar(std::uint32_t Posicion, std::uint
     return Anterior;
 }
 
-std::size_t TLista_Geografia::Candidato(std::size_t Desde, std::uint32_t Buscada) const {
+inline std::size_t TLista_Geografia::Candidato(std::size_t Desde, std::uint32_t Buscada) const {
     const std::size_t Mascara = Indice.size() - 1;
     while (Indice[Desde].Posicion != Sin_Entrada && Indice[Desde].Etiqueta != Buscada) {
         Desde = (Desde + 1) & Mascara;
@@ -421,8 +446,8 @@ std::size_t TLista_Geografia::Candidato(std::size_t Desde, std::uint32_t Buscada
     return Desde;
 }
 
-std::size_t TLista_Geografia::Hueco(std::uint64_t Clave, std::uint64_t Dispersion,
-                                    std::size_t Desde) const {
+inline std::size_t TLista_Geografia::Hueco(std::uint64_t Clave, std::uint64_t Dispersion,
+                                           std::size_t Desde) const {
     const std::size_t Mascara = Indice.size() - 1;
     for (;; Desde = (Desde + 1) & Mascara) {
         Desde = Candidato(Desde, Etiqueta(Dispersion));
@@ -431,4 +456,23 @@ std::size_t TLista_Geografia::Hueco(std::uint64_t Clave, std::uint64_t Dispersio
             return Desde;
         }
     }
+}
+
+TLista_Geografia::TLugar_Indice
+TLista_Geografia::Lugar_En_Indice(std::string_view Codigo_Texto) const {
+    const std::uint64_t Dispersa = Dispersion(Clave_Geografia::Del_Codigo_Texto(Codigo_Texto));
+    return {Indice.empty() ? 0 : Dispersa & (Indice.size() - 1), Etiqueta(Dispersa)};
+}
+
+double TLista_Geografia::Desplazamiento_Medio() const {
+    const std::size_t Mascara = Indice.size() - 1;
+    std::size_t Total = 0;
+    std::size_t Ocupados = 0;
+    for (std::size_t Lugar = 0; Lugar < Indice.size(); ++Lugar) {
+        if (Indice[Lugar].Posicion != Sin_Entrada) {
+            Total += (Lugar - Dispersion(Lista[Indice[Lugar].Posicion].Clave)) & Mascara;
+            ++Ocupados;
+        }
+    }
+    return Ocupados == 0 ? 0.0 : static_cast<double>(Total) / static_cast<double>(Ocupados);
 }

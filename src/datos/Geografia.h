@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Bufer.h"
+#include "Dispersion_Claves.h"
 #include "Division_Lineas.h"
 #include "Ficha.h"
 #include "Paginas_Grandes.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,15 +32,23 @@ struct TUbicacion {
 
 // La tabla geográfica. Cada línea del archivo es una entrada y, si varias tienen la misma clave,
 // vale la última; pero solo se guarda lo que una búsqueda puede devolver: la última entrada de
-// cada clave que puede ser la de un código de ficha (ver Clave_Geografia). Los textos guardados
-// viven en un único búfer y un índice hash da en O(1) la entrada de cada clave. Los
-// desplazamientos y longitudes son de 32 bits: si lo que hay que guardar pasa de 4.294.967.295
-// bytes, se rechaza con EFBIG.
+// cada clave que puede ser la de un código de ficha (ver Clave_Geografia), y de cada nombre lo que
+// se muestra, sus primeros Maximo_Caracteres_Nombre bytes. Los textos se leen de bloque en bloque
+// en un único búfer y se quedan donde se leyeron; lo que sobra entre ellos se quita cuando pasa
+// de la cuarta parte. Un índice hash, de dispersión elegida al azar en cada proceso, da la
+// entrada de cada clave. Los desplazamientos son de 32 bits: si lo que hay que guardar, más un
+// bloque, pasa de Maximo_Texto bytes, se rechaza con EFBIG.
 class TLista_Geografia : private TReceptor_Lineas {
 public:
-    // Bytes_Bloque: de cuántos en cuántos se lee el archivo.
-    explicit TLista_Geografia(std::size_t Bytes_Bloque = TDivision_Lineas::Bytes_Bloque_Normal)
-        : Bytes_Bloque(Bytes_Bloque) {}
+    static constexpr std::size_t Maximo_Texto_Normal = std::numeric_limits<std::uint32_t>::max();
+
+    // Bytes_Bloque: de cuántos en cuántos se lee el archivo. Maximo_Texto, lo más que ocupa el
+    // búfer de los textos (no más que Maximo_Texto_Normal). Dispersion, la del índice, que ha de
+    // vivir tanto como la tabla.
+    explicit TLista_Geografia(
+        std::size_t Bytes_Bloque = TDivision_Lineas::Bytes_Bloque_Normal,
+        std::size_t Maximo_Texto = Maximo_Texto_Normal,
+        const TDispersion_Claves& Dispersion = TDispersion_Claves::Del_Proceso());
     TLista_Geografia(const TLista_Geografia&) = delete;
     TLista_Geografia& operator=(const TLista_Geografia&) = delete;
 
@@ -71,13 +82,25 @@ public:
     // Memoria que ocupa la tabla cargada, en bytes.
     std::size_t Memoria() const noexcept;
 
+    // Dónde empieza a buscar el índice, tal como está, la clave de un texto de Codigo_Texto, y la
+    // etiqueta que la acompaña: dos claves con los dos iguales chocan.
+    struct TLugar_Indice {
+        std::size_t Hueco;
+        std::uint32_t Etiqueta;
+        bool operator==(const TLugar_Indice&) const = default;
+    };
+    TLugar_Indice Lugar_En_Indice(std::string_view Codigo_Texto) const;
+    // Cuántos huecos hay de media entre aquel en que el índice empieza a buscar cada clave
+    // guardada y el suyo: lo que cuesta hallarla, y lo que costó ponerla.
+    double Desplazamiento_Medio() const;
+
 private:
-    // Los campos de una entrada van seguidos en Textos, cada uno tras una "/". Treinta y dos
-    // bytes alineados: una entrada nunca cruza dos líneas de caché.
+    // Una entrada guardada: dónde está cada campo en Textos y cuánto mide. Treinta y dos bytes
+    // alineados: una entrada nunca cruza dos líneas de caché.
     struct alignas(32) TEntrada {
-        std::uint64_t Clave;       // la clave empaquetada; 0, la de una entrada que otra tapó
-        std::uint32_t Inicio;      // desplazamiento del código en Textos
-        std::uint32_t Longitud[4]; // código, estado, distrito, municipio
+        std::uint64_t Clave; // la clave empaquetada; 0, la de una entrada que otra tapó
+        std::array<std::uint32_t, 4> Inicio;
+        std::array<std::uint16_t, 4> Longitud; // código, estado, distrito, municipio
     };
     // Un hueco del índice: la última entrada de una clave y la mitad alta de su dispersión,
     // que evita mirar entradas que no pueden tener la clave.
@@ -86,27 +109,34 @@ private:
         std::uint32_t Etiqueta;
     };
 
-    // Lo que TDivision_Lineas entrega.
-    bool Quiere(std::string_view Codigo) override;
-    void Anadir(std::string_view Trozo) override;
-    void Cerrar(const TLongitudes_Campos& Longitudes) override;
+    // Lo que TDivision_Lineas pide y entrega.
+    char* Espacio(std::size_t Bytes) override;
+    void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) override;
+    void Sin_Codigo(std::uint64_t) override {}
+    void Primer_Bloque(std::size_t Saltos, std::size_t Bytes) override;
     void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override;
-    std::uint64_t Maximo_Codigo() const noexcept override;
+    std::size_t Maximo_Codigo() const noexcept override;
+    std::size_t Maximo_Nombre() const noexcept override;
+    bool Avisa_Sin_Codigo() const noexcept override { return false; }
 
+    // Guarda una línea de clave Clave (no 0).
+    void Guardar(std::uint64_t Clave, const TCampos_Linea& Campos, bool En_Espacio);
     void Vaciar();
     // Lee el texto, de Tamano bytes, con Leer y guarda lo que hace falta de sus líneas.
     void Leer_Lineas(const TDivision_Lineas::TLector& Leer, std::int64_t Tamano);
-    // Tras el primer bloque, reserva para el texto entero lo que se guardó de él; la memoria
-    // reservada que no se llega a usar no se toca.
-    void Reservar_Como_Lo_Partido(std::int64_t Partidos);
+    // Lo que se hace al acabar la lectura, también cuando falla: indexar, compactar, ajustar.
+    void Terminar_Lectura(const TDivision_Lineas& Division);
+    // Que quepan Bytes bytes más tras lo guardado sin pasar de Maximo_Texto: si no caben, se
+    // compacta, y si aun así no caben, TDesborde.
+    void Exigir_Sitio(std::size_t Bytes);
     // Indexa las entradas aún sin indexar; la que tenía antes su clave queda tapada.
     void Indexar_Nuevas();
-    // Quita las entradas tapadas y sus textos. Con En_Linea, tras ellos está el texto de la
-    // línea en curso, que se conserva.
-    void Compactar(bool En_Linea);
-    std::size_t Bytes_Texto(const TEntrada& Entrada) const noexcept;
-    // Lo que ocupan las entradas no tapadas y sus textos.
+    // Lo que ocupan de más las entradas tapadas y los bytes entre los textos vivos, y lo que
+    // ocupan las vivas con sus textos.
+    std::size_t Bytes_Sobrantes() const noexcept;
     std::size_t Bytes_Vivos() const noexcept;
+    // Quita las entradas tapadas y junta los textos de las vivas al principio del búfer.
+    void Compactar();
     std::string_view Campo(const TEntrada& Entrada, int Numero) const;
     TUbicacion Nombres(const TEntrada& Entrada) const;
 
@@ -134,20 +164,21 @@ private:
     // El hueco que guarda la clave, o el vacío donde iría.
     std::size_t Hueco(std::uint64_t Clave, std::uint64_t Dispersion, std::size_t Desde) const;
 
+    const TDispersion_Claves& Dispersion;
     std::size_t Bytes_Bloque;
+    std::size_t Maximo_Texto;
     bool Geografia_Cargada = false;
     std::uint64_t Lineas = 0;
+    // Los textos guardados están en los primeros Fin bytes de Textos; Vivo_Texto de ellos son de
+    // entradas no tapadas. Tras Fin se lee el bloque siguiente.
     TBufer Textos;
+    std::size_t Fin = 0;
+    std::size_t Vivo_Texto = 0;
     std::vector<TEntrada, TReservador_Paginas_Grandes<TEntrada>> Lista;
     std::vector<THueco, TReservador_Paginas_Grandes<THueco>> Indice;
-    // Lo que se va leyendo: la clave de la línea en curso, dónde empieza su texto, cuántas
-    // entradas de la lista están indexadas, cuántas están tapadas y lo que ocupan con sus textos.
-    std::uint64_t Clave_En_Curso = 0;
-    std::size_t Inicio_En_Curso = 0;
+    // Cuántas entradas de la lista están indexadas y cuántas están tapadas.
     std::size_t Indexadas = 0;
     std::size_t Tapadas = 0;
-    std::size_t Bytes_Tapados = 0;
-    // El tamaño del texto que se lee, y si ya se reservó para él.
+    // El tamaño del texto que se lee.
     std::int64_t Tamano_Texto = 0;
-    bool Reservada = false;
 };

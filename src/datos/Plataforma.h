@@ -44,8 +44,26 @@ private:
 // Carpeta del ejecutable en marcha, sin separador final.
 std::string Carpeta_Ejecutable();
 
-// Busca en Carpeta (terminada en "/") un archivo regular llamado Nombre; si no lo hay con esas
-// mayúsculas, uno cuyo nombre coincida sin distinguirlas (TODO.DAT); entre varios, el menor.
+// Carpeta lista para ponerle detrás un nombre: terminada en "/" si no acaba ya en un separador
+// del sistema ("/"; en Windows, también "\").
+std::string Carpeta_Con_Separador(const std::string& Carpeta);
+
+// La Ruta como la escribe el sistema, para mostrarla a quien usa el programa: en POSIX tal cual;
+// en Windows, con "\" en lugar de "/".
+std::string Ruta_Visible(const std::string& Ruta);
+
+// Carpeta donde van los datos propios de las aplicaciones del usuario, sin separador final; no
+// se crea ni se mira si existe. En POSIX, $XDG_DATA_HOME si es una ruta absoluta (una relativa
+// no cuenta) y si no ~/.local/share; en Windows, la carpeta local de datos de aplicaciones
+// (%LOCALAPPDATA%), con "/" de separador. Sin nada que la diga, ninguna.
+std::optional<std::string> Carpeta_Datos_Usuario();
+
+// El nombre con que se llamó al programa, sin carpeta (en Windows, el del ejecutable sin
+// extensión); vacío si no hay ninguno.
+std::string Nombre_Programa(int Cantidad, char** Valores);
+
+// Busca en Carpeta (terminada en un separador) un archivo regular llamado Nombre; si no lo hay con
+// esas mayúsculas, uno cuyo nombre coincida sin distinguirlas (TODO.DAT); entre varios, el menor.
 // Devuelve su ruta con el nombre tal como está en la carpeta. Una carpeta con ese nombre no cuenta.
 std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre);
 

@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <memory>
+#include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,12 +33,70 @@ bool Iguales_Sin_Mayusculas(std::string_view Uno, std::string_view Otro) {
                       [](char A, char B) { return Minuscula_Ascii(A) == Minuscula_Ascii(B); });
 }
 
+bool Es_Absoluta(const char* Ruta) {
+    return Ruta != nullptr && Ruta[0] == '/';
+}
+
+// Sin las "/" del final: "/" queda vacía, y se le añaden partes que empiezan por "/".
+std::string Sin_Barra_Final(std::string Ruta) {
+    while (!Ruta.empty() && Ruta.back() == '/') {
+        Ruta.pop_back();
+    }
+    return Ruta;
+}
+
+// La carpeta personal: $HOME si es absoluta; si no, la de la cuenta del usuario.
+std::optional<std::string> Carpeta_Personal() {
+    const char* Casa = std::getenv("HOME");
+    if (Es_Absoluta(Casa)) {
+        return Sin_Barra_Final(Casa);
+    }
+    long Tamano = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string Bufer(Tamano > 0 ? static_cast<std::size_t>(Tamano) : 16384, '\0');
+    passwd Cuenta{};
+    passwd* Hallada = nullptr;
+    while (::getpwuid_r(::getuid(), &Cuenta, Bufer.data(), Bufer.size(), &Hallada) == ERANGE) {
+        Bufer.resize(Bufer.size() * 2);
+    }
+    if (Hallada == nullptr || !Es_Absoluta(Hallada->pw_dir)) {
+        return std::nullopt;
+    }
+    return Sin_Barra_Final(Hallada->pw_dir);
+}
+
 struct TCerrar_Carpeta {
     void operator()(DIR* Carpeta) const { ::closedir(Carpeta); }
 };
 
 int Descriptor_De(std::intptr_t Manejador) {
     return static_cast<int>(Manejador);
+}
+
+// Texto, escrito en el juego de caracteres de la configuración regional Nombre, en UTF-8; nada si
+// no se puede convertir.
+std::optional<std::string> Utf8_De_Local(std::string_view Texto, const char* Nombre) {
+    const locale_t Local = Nombre == nullptr ? locale_t{} : ::newlocale(LC_CTYPE_MASK, Nombre, {});
+    if (Local == locale_t{}) {
+        return std::nullopt;
+    }
+    const iconv_t Conversion = ::iconv_open("UTF-8", ::nl_langinfo_l(CODESET, Local));
+    ::freelocale(Local);
+    if (Conversion == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string Entrada(Texto);
+    std::string Salida(4 * Texto.size(), '\0');
+    char* Desde = Entrada.data();
+    char* Hasta = Salida.data();
+    std::size_t Quedan = Entrada.size();
+    std::size_t Caben = Salida.size();
+    const bool Convertido = ::iconv(Conversion, &Desde, &Quedan, &Hasta, &Caben) != std::size_t(-1);
+    ::iconv_close(Conversion);
+    if (!Convertido || Quedan != 0) {
+        return std::nullopt;
+    }
+    Salida.resize(Salida.size() - Caben);
+    return Salida;
 }
 
 } // namespace
@@ -151,6 +214,27 @@ std::string Carpeta_Ejecutable() {
     return Carpeta_De(Ruta);
 }
 
+std::optional<std::string> Carpeta_Datos_Usuario() {
+    const char* Datos = std::getenv("XDG_DATA_HOME");
+    if (Es_Absoluta(Datos)) {
+        return Sin_Barra_Final(Datos);
+    }
+    const auto Casa = Carpeta_Personal();
+    if (!Casa) {
+        return std::nullopt;
+    }
+    return *Casa + "/.local/share";
+}
+
+std::string Nombre_Programa(int Cantidad, char** Valores) {
+    if (Cantidad < 1 || Valores[0] == nullptr) {
+        return {};
+    }
+    const std::string_view Ruta = Valores[0];
+    const auto Barra = Ruta.rfind('/');
+    return std::string(Barra == std::string_view::npos ? Ruta : Ruta.substr(Barra + 1));
+}
+
 std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre) {
     if (Es_Archivo_Regular(Carpeta + Nombre)) {
         return Carpeta + Nombre;
@@ -181,13 +265,28 @@ std::vector<std::string> Argumentos_Programa(int Cantidad, char** Valores) {
     return {Valores + 1, Valores + Cantidad};
 }
 
-// El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno.
+std::string Carpeta_Con_Separador(const std::string& Carpeta) {
+    return Carpeta.empty() || Carpeta.back() != '/' ? Carpeta + '/' : Carpeta;
+}
+
+std::string Ruta_Visible(const std::string& Ruta) {
+    return Ruta;
+}
+
+// El de la configuración regional de la biblioteca C (LC_NUMERIC), que Qt toma del entorno. Viene
+// en el juego de caracteres de esa configuración (fr_FR.ISO-8859-1 da el byte 0xA0), que puede no
+// ser el de LC_CTYPE: Qt pasa LC_CTYPE a UTF-8 y deja LC_NUMERIC como estaba.
 std::string Separador_Miles() {
     const std::lconv* Convenciones = std::localeconv();
     if (Convenciones == nullptr || Convenciones->thousands_sep == nullptr) {
         return ",";
     }
-    return Convenciones->thousands_sep;
+    const std::string_view Separador = Convenciones->thousands_sep;
+    if (std::all_of(Separador.begin(), Separador.end(),
+                    [](char Letra) { return static_cast<unsigned char>(Letra) < 0x80; })) {
+        return std::string(Separador);
+    }
+    return Utf8_De_Local(Separador, std::setlocale(LC_NUMERIC, nullptr)).value_or(",");
 }
 
 } // namespace Plataforma

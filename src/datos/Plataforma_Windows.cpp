@@ -9,8 +9,9 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-// Tras windows.h, que define lo que usa.
+// Tras windows.h, que define lo que usan.
 #include <shellapi.h>
+#include <shlobj.h>
 
 namespace Plataforma {
 
@@ -25,6 +26,31 @@ HANDLE Manejador_De(std::intptr_t Valor) {
 
 bool Es_Carpeta(DWORD Atributos) {
     return Atributos != INVALID_FILE_ATTRIBUTES && (Atributos & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Una ruta de Windows con "/" de separador, como las demás del programa.
+std::string Con_Barras(const std::wstring& Ruta) {
+    std::string Texto = Utf8(Ruta);
+    std::replace(Texto.begin(), Texto.end(), '\\', '/');
+    return Texto;
+}
+
+// La ruta del ejecutable en marcha. Bajo Wine, /proc/self/exe es Wine mismo: la ruta sale del
+// módulo.
+std::string Ruta_Modulo() {
+    std::wstring Ruta(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD Unidades =
+            ::GetModuleFileNameW(nullptr, Ruta.data(), static_cast<DWORD>(Ruta.size()));
+        if (Unidades == 0) {
+            Lanzar_Ultimo_Error_Windows();
+        }
+        if (Unidades < Ruta.size()) {
+            Ruta.resize(Unidades);
+            return Con_Barras(Ruta);
+        }
+        Ruta.resize(Ruta.size() * 2);
+    }
 }
 
 bool Iguales_Sin_Mayusculas(const std::wstring& Uno, const wchar_t* Otro) {
@@ -136,24 +162,40 @@ void TArchivo_Datos::Cerrar() {
 }
 
 std::string Carpeta_Ejecutable() {
-    // Bajo Wine, /proc/self/exe es Wine mismo: la ruta sale del módulo en marcha.
-    std::wstring Ruta(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD Unidades =
-            ::GetModuleFileNameW(nullptr, Ruta.data(), static_cast<DWORD>(Ruta.size()));
-        if (Unidades == 0) {
-            Lanzar_Ultimo_Error_Windows();
-        }
-        if (Unidades < Ruta.size()) {
-            Ruta.resize(Unidades);
-            break;
-        }
-        Ruta.resize(Ruta.size() * 2);
+    const std::string Ruta = Ruta_Modulo();
+    const auto Barra = Ruta.rfind('/');
+    return Barra == std::string::npos ? Ruta : Ruta.substr(0, Barra);
+}
+
+// La carpeta conocida de la cuenta (no la variable de entorno, que cualquiera cambia), sin
+// comprobar que exista.
+std::optional<std::string> Carpeta_Datos_Usuario() {
+    struct TLiberar_Tarea {
+        void operator()(wchar_t* Ruta) const noexcept { ::CoTaskMemFree(Ruta); }
+    };
+    wchar_t* Ruta = nullptr;
+    const HRESULT Resultado =
+        ::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DONT_VERIFY, nullptr, &Ruta);
+    const std::unique_ptr<wchar_t, TLiberar_Tarea> Liberar(Ruta);
+    if (FAILED(Resultado) || Ruta == nullptr) {
+        return std::nullopt;
     }
-    std::string Carpeta = Utf8(Ruta);
-    std::replace(Carpeta.begin(), Carpeta.end(), '\\', '/');
-    const auto Barra = Carpeta.rfind('/');
-    return Barra == std::string::npos ? Carpeta : Carpeta.substr(0, Barra);
+    std::string Carpeta = Con_Barras(Ruta);
+    while (!Carpeta.empty() && Carpeta.back() == '/') {
+        Carpeta.pop_back();
+    }
+    return Carpeta;
+}
+
+// El del módulo en marcha: los argumentos de la línea de órdenes los escribe quien lo lanza.
+std::string Nombre_Programa(int, char**) {
+    try {
+        const std::string Ruta = Ruta_Modulo();
+        const std::string Archivo = Ruta.substr(Ruta.rfind('/') + 1);
+        return Archivo.substr(0, Archivo.rfind('.'));
+    } catch (const TError_Entrada_Salida&) {
+        return {};
+    }
 }
 
 std::optional<std::string> Buscar_Archivo(const std::string& Carpeta, const std::string& Nombre) {
@@ -209,6 +251,17 @@ std::vector<std::string> Argumentos_Programa(int, char**) {
         Argumentos.push_back(Utf8(Valores.get()[Cual]));
     }
     return Argumentos;
+}
+
+std::string Carpeta_Con_Separador(const std::string& Carpeta) {
+    return Carpeta.empty() || (Carpeta.back() != '/' && Carpeta.back() != '\\') ? Carpeta + '/'
+                                                                                : Carpeta;
+}
+
+std::string Ruta_Visible(const std::string& Ruta) {
+    std::string Nativa = Ruta;
+    std::replace(Nativa.begin(), Nativa.end(), '/', '\\');
+    return Nativa;
 }
 
 std::string Separador_Miles() {

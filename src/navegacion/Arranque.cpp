@@ -1,6 +1,7 @@
 #include "Navegacion.h"
 #include "Plataforma.h"
 
+#include <optional>
 #include <utility>
 
 TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Separador_Miles,
@@ -9,14 +10,22 @@ TNavegacion::TNavegacion(TOperaciones_Ventana& Ventana_Principal, std::string Se
       Fichas_Tramo(Fichas_Tramo_Busqueda) {}
 
 void TNavegacion::Arrancar(const std::string& Carpeta) {
-    Directorio = Carpeta;
-    if (Directorio.empty() || Directorio.back() != '/') {
-        Directorio += '/';
+    Arrancar(std::vector{Carpeta});
+}
+
+void TNavegacion::Arrancar(const std::vector<std::string>& Carpetas) {
+    std::optional<std::string> Ruta;
+    for (const std::string& Carpeta : Carpetas) {
+        Directorio = Plataforma::Carpeta_Con_Separador(Carpeta);
+        Ruta = Plataforma::Buscar_Archivo(Directorio, "Todo.dat");
+        if (Ruta) {
+            break;
+        }
     }
-    const auto Ruta = Plataforma::Buscar_Archivo(Directorio, "Todo.dat");
     if (!Ruta) {
-        Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" + Directorio +
-                        "Todo.dat\" no existe");
+        Directorio = Plataforma::Carpeta_Con_Separador(Carpetas.front());
+        Ventana.Mensaje("Error fatal en la Aplicación. El archivo \"" +
+                        Plataforma::Ruta_Visible(Directorio + "Todo.dat") + "\" no existe");
         Ventana.Terminar();
         return;
     }

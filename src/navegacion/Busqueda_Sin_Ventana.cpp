@@ -7,13 +7,13 @@
 
 #include <exception>
 
-int Buscar_Sin_Ventana(const std::string& Numero, const std::string& Carpeta, std::ostream& Salida,
-                       std::ostream& Errores) {
+int Buscar_Sin_Ventana(const std::string& Numero, const std::vector<std::string>& Carpetas,
+                       std::ostream& Salida, std::ostream& Errores) {
     TVentana_Texto Ventana(Numero, Errores);
     // Sin separador de miles: la cédula sale en cifras seguidas.
     TNavegacion Navegacion(Ventana, "");
     try {
-        Navegacion.Arrancar(Carpeta);
+        Navegacion.Arrancar(Carpetas);
         if (Ventana.Terminacion_Pedida()) {
             return 1;
         }

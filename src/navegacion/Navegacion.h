@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int Filas_Pagina = 20;
 inline constexpr int Columnas = 5;
@@ -32,8 +33,11 @@ public:
     TNavegacion(const TNavegacion&) = delete;
     TNavegacion& operator=(const TNavegacion&) = delete;
 
-    // Secuencia de arranque; Carpeta es la del ejecutable (con o sin "/" final).
+    // Secuencia de arranque con los datos de Carpeta (con o sin "/" final).
     void Arrancar(const std::string& Carpeta);
+    // La misma, con los de la primera de Carpetas (que no está vacía) que tiene un Todo.dat,
+    // mirando cada una una vez; si ninguna lo tiene, el aviso nombra la primera.
+    void Arrancar(const std::vector<std::string>& Carpetas);
     // Secuencia de cierre: cierra Todo.dat y libera la tabla geográfica.
     void Cerrar();
 

@@ -1,5 +1,7 @@
 #include "Ventana_Texto.h"
 
+#include "Texto_Visible.h"
+
 #include <utility>
 
 TVentana_Texto::TVentana_Texto(std::string Numero_Buscado, std::ostream& Salida_Errores)
@@ -35,9 +37,7 @@ void TVentana_Texto::Escribir_Pagina(std::ostream& Salida) const {
             if (Columna == 0 && Celda.empty()) {
                 Salida << '0';
             }
-            for (const char Letra : Celda) {
-                Salida << (Letra == '\t' ? ' ' : Letra);
-            }
+            Salida << Texto_Visible(Celda);
         }
         Salida << '\n';
     }

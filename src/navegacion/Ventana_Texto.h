@@ -28,9 +28,9 @@ public:
     void Terminar() override { Terminada = true; }
 
     bool Terminacion_Pedida() const noexcept { return Terminada; }
-    // Las filas escritas de la página, una por línea, con sus celdas separadas por
-    // tabuladores (un tabulador dentro de un nombre pasa a blanco). La cédula va en cifras
-    // sin separador; el cero, que la rejilla deja en blanco, se escribe "0".
+    // Las filas escritas de la página, una por línea, con sus cinco celdas separadas por
+    // tabuladores y sin caracteres de control (Texto_Visible.h). La cédula va en cifras sin
+    // separador; el cero, que la rejilla deja en blanco, se escribe "0".
     void Escribir_Pagina(std::ostream& Salida) const;
 
 private:

@@ -53,12 +53,15 @@ QMargins Marco_De(const QWidget& Ventana) {
 }
 
 void Centrar_En_Pantalla(QWidget& Ventana) {
+    Centrar_En_Pantalla(Ventana, Marco_De(Ventana));
+}
+
+void Centrar_En_Pantalla(QWidget& Ventana, QMargins Marco) {
     const QScreen* Pantalla =
         Ventana.screen() ? Ventana.screen() : QGuiApplication::primaryScreen();
     if (Pantalla == nullptr) {
         return;
     }
-    const QMargins Marco = Marco_De(Ventana);
     QRect Exterior(QPoint(), Ventana.size().grownBy(Marco));
     Exterior.moveCenter(Pantalla->availableGeometry().center());
     Ventana.setGeometry(

@@ -36,5 +36,7 @@ QColor Color_Legible(const QColor& Preferido, const QColor& Otro);
 // pregunta cada vez: el que guarda el QWidget solo se renueva cuando la ventana se mueve.
 QMargins Marco_De(const QWidget& Ventana);
 
-// Centra la ventana, marco incluido, en el área útil de su pantalla (o de la principal).
+// Centra la ventana, con el Marco dado o con el que sabe Qt, en el área útil de su pantalla (o
+// de la principal).
+void Centrar_En_Pantalla(QWidget& Ventana, QMargins Marco);
 void Centrar_En_Pantalla(QWidget& Ventana);

@@ -1,6 +1,7 @@
 #include "Copia_Rejilla.h"
 
 #include "Guardia.h"
+#include "Texto_Visible.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -40,7 +41,8 @@ QString Texto_Filas_Seleccionadas(const QTableView& Rejilla, int Columna_Numero)
         QStringList Celdas;
         bool Vacia = true;
         for (int Columna = 0; Columna < Modelo.columnCount(); ++Columna) {
-            Celdas << Modelo.index(Fila, Columna).data(Qt::DisplayRole).toString();
+            const QString Vista = Modelo.index(Fila, Columna).data(Qt::DisplayRole).toString();
+            Celdas << QString::fromStdString(Texto_Visible(Vista.toStdString()));
             Vacia = Vacia && Celdas.back().isEmpty();
         }
         if (Vacia) {

@@ -59,6 +59,8 @@ void TForma_Acerca::Crear_Controles() {
     auto* Ventana = new QHBoxLayout(this);
     Ventana->setContentsMargins(0, 0, 0, 0);
     Ventana->setSpacing(0);
+    // Como en la principal: el exterior manda, y lo que no cabe queda cortado abajo.
+    Ventana->setSizeConstraint(QLayout::SetNoConstraint);
     Crear_Columna_Imagen();
     Bevel1 = Bisel(this, QStringLiteral("Bevel1"));
     Bevel1->setFixedWidth(2);
@@ -68,7 +70,6 @@ void TForma_Acerca::Crear_Controles() {
     Ventana->addWidget(Panel_Acerca_Izq);
     Ventana->addWidget(Bevel1);
     Ventana->addWidget(Panel_Acerca_Der, 1);
-    resize(Marco.Cliente_Supuesto());
 }
 
 void TForma_Acerca::Crear_Columna_Imagen() {

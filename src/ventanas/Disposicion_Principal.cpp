@@ -58,6 +58,9 @@ void TForma_Principal::Crear_Controles() {
     Hoja->addWidget(fcPanel2);
     Hoja->addWidget(fcPanel3, 1);
     Ajustar_Colores();
+    // El exterior manda: con un marco alto, el cliente queda más bajo que lo que piden los
+    // controles, y lo que no cabe queda cortado abajo, no apretado. Lo menos es la barra.
+    setMinimumSize(Ancho_Barra, Alto_Barra);
     resize(Marco.Cliente_Supuesto());
     Centrar_Cliente();
 }

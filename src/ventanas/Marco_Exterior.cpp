@@ -1,6 +1,8 @@
 #include "Marco_Exterior.h"
 
 #include "Aspecto.h"
+#include "Aviso_Marco.h"
+#include "Guardia.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -16,22 +18,32 @@ QSize TMarco_Exterior::Cliente_Supuesto() const {
     return Exterior - QSize(2 * Borde_Supuesto, 2 * Borde_Supuesto + Titulo_Supuesto);
 }
 
-bool TMarco_Exterior::Enmarcada(const QWidget& Ventana) {
-    return !Marco_De(Ventana).isNull();
+void TMarco_Exterior::Mostrar(QWidget& Ventana) {
+    if (!Vigilada) {
+        Vigilada = true;
+        Avisar_Al_Enmarcar(Ventana, [this, &Ventana](QMargins Marco) {
+            Guardar(&Ventana, [this, &Ventana, Marco] { Ajustar(Ventana, Marco); });
+        });
+    }
+    const std::optional<QMargins> Marco = Pedir_Marco(Ventana);
+    if (!Marco || !Ajustar(Ventana, *Marco)) {
+        Centrar(Ventana);
+    }
 }
 
-bool TMarco_Exterior::Ajustar(QWidget& Ventana) {
-    const QMargins Marco = Marco_De(Ventana);
-    // Mientras el gestor vuelve a enmarcar la ventana, Qt puede dar un marco sin sentido
-    // (negativo, o más ancho que la cuarta parte de la ventana): se espera al siguiente.
+bool TMarco_Exterior::Ajustar(QWidget& Ventana, QMargins Marco) {
     const int Tope = std::min(Exterior.width(), Exterior.height()) / 4;
     const bool Posible =
-        std::min({Marco.left(), Marco.top(), Marco.right(), Marco.bottom()}) >= 0 &&
         std::max({Marco.left(), Marco.top(), Marco.right(), Marco.bottom()}) <= Tope;
-    if (!Posible || Marco.isNull() || Marco == Marco_Ajustado) {
+    if (!Posible || Marco == Marco_Ajustado) {
         return false;
     }
     Marco_Ajustado = Marco;
     Ventana.resize(Exterior.shrunkBy(Marco));
+    Centrar(Ventana);
     return true;
+}
+
+void TMarco_Exterior::Centrar(QWidget& Ventana) const {
+    Centrar_En_Pantalla(Ventana, Marco_Ajustado.value_or(QMargins()));
 }

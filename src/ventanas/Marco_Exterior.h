@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QEvent>
 #include <QMargins>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
-// El tamaño exterior, marco incluido, que ha de tener una ventana. Antes de que el gestor de
-// ventanas la enmarque se supone un marco de 4 píxeles por lado y una barra de título de 20;
-// cuando el gestor dice cuál es el suyo, el cliente se ajusta para que el exterior sea exacto.
-// Sin gestor de ventanas no hay marco y el cliente se queda con el tamaño supuesto.
+// El tamaño exterior, marco incluido, que ha de tener una ventana. El marco lo dice el sistema
+// de ventanas (Aviso_Marco.h); mientras no lo dice se supone uno de 4 píxeles por lado y una
+// barra de título de 20. Sin gestor de ventanas no hay marco y el cliente se queda con el tamaño
+// supuesto.
 class TMarco_Exterior {
 public:
     explicit TMarco_Exterior(QSize Exterior) : Exterior(Exterior) {}
@@ -17,20 +17,21 @@ public:
     // El cliente para el marco supuesto.
     QSize Cliente_Supuesto() const;
 
-    // Si la ventana tiene un marco distinto del último ajustado, da al cliente el tamaño que
-    // deja el exterior exacto con ese marco. Verdadero si lo cambió: hay que centrarla.
-    bool Ajustar(QWidget& Ventana);
+    // Al mostrarse la Ventana (ya creada y con sus pistas, aún no en la pantalla): con el marco
+    // que dará el sistema de ventanas, si ya lo sabe, el exterior exacto; y centrada. Después
+    // la ajusta cada vez que el sistema de ventanas publica su marco.
+    void Mostrar(QWidget& Ventana);
 
-    // Si el gestor ya enmarcó la ventana.
-    static bool Enmarcada(const QWidget& Ventana);
-
-    // Los eventos de la ventana tras los que el marco puede ser ya conocido: la activación, el
-    // movimiento y el pintado (tras el primero la ventana ya está en la pantalla).
-    static bool Puede_Saberse(QEvent::Type Tipo) {
-        return Tipo == QEvent::WindowActivate || Tipo == QEvent::Move || Tipo == QEvent::Paint;
-    }
+    // Con el Marco que da el sistema de ventanas, si es otro que el último ajustado, el cliente
+    // que deja el exterior exacto, y la ventana centrada con él. El mismo marco otra vez no la
+    // cambia ni la mueve. Un marco sin sentido (más ancho que la cuarta parte de la ventana) no
+    // se toma. Verdadero si la cambió.
+    bool Ajustar(QWidget& Ventana, QMargins Marco);
 
 private:
+    void Centrar(QWidget& Ventana) const;
+
     QSize Exterior;
-    QMargins Marco_Ajustado;
+    std::optional<QMargins> Marco_Ajustado;
+    bool Vigilada = false;
 };

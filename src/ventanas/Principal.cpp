@@ -1,37 +1,41 @@
 // Entrada del programa. Con --help, --version o --buscar contesta sin ventana (ni pantalla);
-// si no, crea la ventana principal con la carpeta de datos (la dada o la del ejecutable), la
-// ventana "Acerca de" oculta, y corre el bucle de mensajes.
+// si no, crea la ventana principal con las carpetas de datos (la dada o, sin ella, las de
+// Carpetas_Datos.h), la ventana "Acerca de" oculta, y corre el bucle de mensajes.
 #include "Aplicacion.h"
-#include "Busqueda_Sin_Ventana.h"
+#include "Carpetas_Datos.h"
 #include "Guardia.h"
 #include "Linea_Ordenes.h"
+#include "Orden_Sin_Ventana.h"
+#include "Pantalla_Necesaria.h"
 #include "Plataforma.h"
-#include "Texto_Error.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
 #include <QApplication>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-// La carpeta dada en la orden o, sin ella, la del ejecutable.
-std::string Carpeta_Datos(const TOrden_Programa& Orden) {
-    return Orden.Carpeta ? *Orden.Carpeta : Plataforma::Carpeta_Ejecutable();
-}
-
-int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
-    QApplication Aplicacion(argc, argv);
+// Qt solo ve el nombre del programa: la orden ya se leyó, y una carpeta como "-reverse" o
+// "-stylesheet=x.qss" no es una opción de Qt.
+int Abrir_Ventanas(char* Nombre_Programa, const TOrden_Programa& Orden) {
+    int Cantidad = 1;
+    char* Argumentos_Qt[] = {Nombre_Programa, nullptr};
+    std::optional<TPantalla_Necesaria> Pantalla(std::in_place);
+    QApplication Aplicacion(Cantidad, Argumentos_Qt);
+    Pantalla.reset();
     Preparar_Aplicacion(Aplicacion);
     // Sin carpeta del ejecutable no hay datos que buscar: el fallo se muestra y se termina.
-    std::string Carpeta;
-    Guardar(nullptr, [&Carpeta, &Orden] { Carpeta = Carpeta_Datos(Orden); });
-    if (Carpeta.empty()) {
+    std::vector<std::string> Carpetas;
+    Guardar(nullptr, [&Carpetas, &Orden] { Carpetas = Carpetas_Datos(Orden); });
+    if (Carpetas.empty()) {
         return 1;
     }
-    TForma_Principal Forma_Principal(Carpeta);
+    TForma_Principal Forma_Principal(std::move(Carpetas));
     TForma_Acerca Forma_Acerca(&Forma_Principal);
     Forma_Principal.Poner_Forma_Acerca(&Forma_Acerca);
     // Terminar acaba el bucle sin cerrar las ventanas: no corre la secuencia de cierre.
@@ -44,38 +48,26 @@ int Abrir_Ventanas(int argc, char* argv[], const TOrden_Programa& Orden) {
     return QApplication::exec();
 }
 
-// Lo que sería el cuadro de error va a la salida de errores.
-int Buscar_En_Carpeta(const TOrden_Programa& Orden) {
-    try {
-        return Buscar_Sin_Ventana(Orden.Numero, Carpeta_Datos(Orden), std::cout, std::cerr);
-    } catch (const std::exception& Error) {
-        std::cerr << Texto_Caja_Error(Error.what()) << '\n';
-        return 1;
-    }
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // El nombre con que se llamó al programa: la orden instalada tiene el suyo.
+    std::string Nombre = Plataforma::Nombre_Programa(argc, argv);
+    if (Nombre.empty()) {
+        Nombre = "ConsultaCedulas";
+    }
     TOrden_Programa Orden;
     try {
         Orden = Interpretar_Linea_Ordenes(Plataforma::Argumentos_Programa(argc, argv));
     } catch (const TError_Linea_Ordenes& Error) {
-        std::cerr << "ConsultaCedulas: " << Error.what()
-                  << "\nPruebe \"ConsultaCedulas --help\".\n";
+        std::cerr << Nombre << ": " << Error.what() << "\nPruebe \"" << Nombre << " --help\".\n";
         return 2;
     }
-    switch (Orden.Accion) {
-    case TAccion_Programa::Ayuda:
-        std::cout << Texto_Ayuda();
-        return 0;
-    case TAccion_Programa::Version:
-        std::cout << Texto_Version();
-        return 0;
-    case TAccion_Programa::Buscar:
-        return Buscar_En_Carpeta(Orden);
-    case TAccion_Programa::Ventana:
-        break;
+    if (Orden.Accion != TAccion_Programa::Ventana) {
+        const auto Ayuda = [&Nombre, &Orden] {
+            return Texto_Ayuda(Nombre, Orden.Datos_Usuario, Lugares_Datos());
+        };
+        return Atender_Sin_Ventana(Orden, {Nombre, Ayuda, Texto_Version()});
     }
-    return Abrir_Ventanas(argc, argv, Orden);
+    return Abrir_Ventanas(argv[0], Orden);
 }

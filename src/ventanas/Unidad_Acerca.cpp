@@ -1,7 +1,6 @@
 #include "Unidad_Acerca.h"
 
 #include "Aspecto.h"
-#include "Aviso_Marco.h"
 #include "Boton_Forma.h"
 #include "Etiqueta_Enlace.h"
 #include "Guardia.h"
@@ -32,9 +31,20 @@ TForma_Acerca::TForma_Acerca(QWidget* Padre)
     : QDialog(Padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Forma_Acerca"));
     setWindowTitle(QStringLiteral("Rorividod Zevezivedi 2003 - Acerca de ..."));
-    Crear_Controles();
-    Avisar_Al_Enmarcar(*this, [this] { Ajustar_Marco(); });
+    resize(Marco.Cliente_Supuesto());
+}
 
+// Los controles se crean la primera vez que se va a mostrar: hasta entonces nadie los ve, y el
+// arranque del programa no los espera.
+void TForma_Acerca::setVisible(bool Visible) {
+    if (Visible && Memo1 == nullptr) {
+        Crear_Controles();
+        Conectar_Controles();
+    }
+    QDialog::setVisible(Visible);
+}
+
+void TForma_Acerca::Conectar_Controles() {
     connect(Boton_Flecha, &QAbstractButton::clicked, this, &TForma_Acerca::Boton_FlechaClick);
     connect(Boton_Flecha, &TBoton_Forma::Raton_Entra, this, &TForma_Acerca::MouseEnter);
     connect(Boton_Flecha, &TBoton_Forma::Raton_Sale, this, &TForma_Acerca::MouseLeave);
@@ -60,36 +70,15 @@ void TForma_Acerca::showEvent(QShowEvent* Evento) {
     }
     Guardar(this, [this] {
         Marco_Sin_Botones(*this);
-        Centrar_En_Pantalla(*this);
-        Por_Centrar = true;
+        Marco.Mostrar(*this);
     });
     FormActivate();
-}
-
-bool TForma_Acerca::event(QEvent* Evento) {
-    const bool Atendido = QDialog::event(Evento);
-    if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
-        Ajustar_Marco();
-    }
-    return Atendido;
-}
-
-// Con el marco del gestor de ventanas, el exterior exacto; centrada otra vez la primera vez
-// que se la ve enmarcada tras mostrarse.
-void TForma_Acerca::Ajustar_Marco() noexcept {
-    Guardar(this, [this] {
-        const bool Ajustada = Marco.Ajustar(*this);
-        if (Ajustada || (Por_Centrar && TMarco_Exterior::Enmarcada(*this))) {
-            Por_Centrar = false;
-            Centrar_En_Pantalla(*this);
-        }
-    });
 }
 
 // Un cambio de tema del escritorio llega como cambio de paleta.
 void TForma_Acerca::changeEvent(QEvent* Evento) {
     QDialog::changeEvent(Evento);
-    if (Evento->type() == QEvent::PaletteChange) {
+    if (Evento->type() == QEvent::PaletteChange && Memo1 != nullptr) {
         Guardar(this, [this] { Ajustar_Colores(); });
     }
 }

@@ -13,17 +13,18 @@ class TPanel;
 class TTexto_Estatico;
 
 // La ventana "Acerca de": imagen, texto descriptivo y datos de contacto, con enlaces que
-// piden al escritorio abrir el correo y la página web. Se crea oculta y se muestra de forma
-// modal desde la principal; "Cerrar" (o Escape) la oculta. Los datos se descifran y se
-// vuelven a poner cada vez que se muestra.
+// piden al escritorio abrir el correo y la página web. Se crea oculta, con sus controles la
+// primera vez que se muestra, y se muestra de forma modal desde la principal; "Cerrar" (o Escape)
+// la oculta. Los datos se descifran y se vuelven a poner cada vez que se muestra.
 class TForma_Acerca final : public QDialog {
     Q_OBJECT
 
 public:
     explicit TForma_Acerca(QWidget* Padre);
 
+    void setVisible(bool Visible) override;
+
 protected:
-    bool event(QEvent* Evento) override;
     void showEvent(QShowEvent* Evento) override;
     void changeEvent(QEvent* Evento) override;
 
@@ -39,9 +40,9 @@ private:
     void MyWebAddressMouseLeave() noexcept;
     void MyMailAddressClick() noexcept;
     void MyWebAddressClick() noexcept;
-    void Ajustar_Marco() noexcept;
 
     void Crear_Controles();
+    void Conectar_Controles();
     void Crear_Columna_Imagen();
     void Crear_Columna_Textos();
     void Crear_Datos();
@@ -79,7 +80,6 @@ private:
     QString Direccion_Correo;
     QString Direccion_Web;
 
-    // Tamaño exterior 576 × 344; se centra al mostrarse y otra vez en cuanto está enmarcada.
+    // Tamaño exterior 576 × 344; se centra cada vez que se muestra.
     TMarco_Exterior Marco{QSize(576, 344)};
-    bool Por_Centrar = false;
 };

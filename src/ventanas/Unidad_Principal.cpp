@@ -1,7 +1,6 @@
 #include "Unidad_Principal.h"
 
 #include "Aspecto.h"
-#include "Aviso_Marco.h"
 #include "Boton_Forma.h"
 #include "Caja_Incremento.h"
 #include "Cuadros.h"
@@ -43,11 +42,14 @@ Qt::Alignment Alineacion_Qt(TAlineacion Alineacion) {
 } // namespace
 
 TForma_Principal::TForma_Principal(std::string Carpeta_Datos, std::string Separador_Miles)
-    : Carpeta(std::move(Carpeta_Datos)), Navegacion(*this, std::move(Separador_Miles)) {
+    : TForma_Principal(std::vector{std::move(Carpeta_Datos)}, std::move(Separador_Miles)) {}
+
+TForma_Principal::TForma_Principal(std::vector<std::string> Carpetas_Datos,
+                                   std::string Separador_Miles)
+    : Carpetas(std::move(Carpetas_Datos)), Navegacion(*this, std::move(Separador_Miles)) {
     setObjectName(QStringLiteral("Forma_Principal"));
     setWindowTitle(QStringLiteral("Vuvudor del referendo consultivo Zozaroz 2003"));
     Crear_Controles();
-    Avisar_Al_Enmarcar(*this, [this] { Ajustar_Marco(); });
 }
 
 void TForma_Principal::Poner_Forma_Acerca(TForma_Acerca* Forma) {
@@ -58,9 +60,6 @@ void TForma_Principal::Poner_Forma_Acerca(TForma_Acerca* Forma) {
 
 bool TForma_Principal::event(QEvent* Evento) {
     const bool Atendido = QWidget::event(Evento);
-    if (TMarco_Exterior::Puede_Saberse(Evento->type())) {
-        Ajustar_Marco();
-    }
     if (Evento->type() == QEvent::WindowActivate) {
         FormActivate();
     }
@@ -71,6 +70,7 @@ void TForma_Principal::showEvent(QShowEvent* Evento) {
     QWidget::showEvent(Evento);
     if (Primera_Vista) {
         Primera_Vista = false;
+        Guardar(this, [this] { Marco.Mostrar(*this); });
         QTimer::singleShot(Espera_Arranque_Ms, this, [this] { FormActivate(); });
     }
 }
@@ -105,15 +105,6 @@ void TForma_Principal::Publicar_Rejilla() {
     AdvStringGrid1->Modelo().Publicar();
 }
 
-// Con el marco del gestor de ventanas, el exterior exacto y centrado.
-void TForma_Principal::Ajustar_Marco() noexcept {
-    Guardar(this, [this] {
-        if (Marco.Ajustar(*this)) {
-            Centrar_En_Pantalla(*this);
-        }
-    });
-}
-
 // Solo la primera activación (o el plazo sin ella) arranca la consulta. Mientras arranca, el
 // foco es de la ventana misma: así, si el arranque falla antes de enfocar la caja de búsqueda,
 // Qt no se lo da al activarla (lo daría al primer control que lo acepta).
@@ -124,7 +115,7 @@ void TForma_Principal::FormActivate() noexcept {
     Arranque_Pendiente = false;
     Atender([this] {
         setFocus(Qt::OtherFocusReason);
-        Navegacion.Arrancar(Carpeta);
+        Navegacion.Arrancar(Carpetas);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,9 @@ class TForma_Principal final : public QWidget, public TOperaciones_Ventana {
 public:
     // Carpeta_Datos: la carpeta de Todo.dat y Ubica.txt, en bytes del sistema de archivos.
     explicit TForma_Principal(std::string Carpeta_Datos,
+                              std::string Separador_Miles = Plataforma::Separador_Miles());
+    // Con los datos de la primera de Carpetas_Datos que tenga un Todo.dat.
+    explicit TForma_Principal(std::vector<std::string> Carpetas_Datos,
                               std::string Separador_Miles = Plataforma::Separador_Miles());
 
     // La ventana que muestra "Acerca...".
@@ -74,7 +78,6 @@ private:
     void fcButtonGroup2fcShapeBtn7Click() noexcept;
     void MouseEnter(TBoton_Forma* Boton) noexcept;
     void MouseLeave(TBoton_Forma* Boton) noexcept;
-    void Ajustar_Marco() noexcept;
 
     // Ejecuta la rutina de un manejador: publica la rejilla al terminar y muestra el cuadro de
     // error si la rutina lanza.
@@ -111,7 +114,7 @@ private:
 
     // Tamaño exterior 660 × 492.
     TMarco_Exterior Marco{QSize(660, 492)};
-    std::string Carpeta;
+    std::vector<std::string> Carpetas;
     TNavegacion Navegacion;
     bool Arranque_Pendiente = true;
     bool Primera_Vista = true;

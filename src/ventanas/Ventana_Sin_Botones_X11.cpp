@@ -14,12 +14,14 @@ constexpr std::uint32_t Valen_Decoraciones = 1U << 1;
 constexpr std::uint32_t Funcion_Redimensionar = 1U << 1;
 constexpr std::uint32_t Funcion_Mover = 1U << 2;
 constexpr std::uint32_t Decoracion_Borde = 1U << 1;
+constexpr std::uint32_t Decoracion_Redimensionar = 1U << 2;
+constexpr std::uint32_t Decoracion_Titulo = 1U << 3;
 
 } // namespace
 
-// Hay gestores de ventanas que no quitan botones por las funciones de Motif, solo por las
-// decoraciones, y con barra de título los ponen todos. Se pide entonces solo el borde: ningún
-// botón, y la ventana se sigue moviendo y redimensionando.
+// Con las pistas de Motif: barra de título, borde y asa de redimensionar; solo las funciones
+// de mover y redimensionar, así que ni menú ni botones. Hay gestores de ventanas que con la
+// barra de título ponen sus botones aunque las funciones no los pidan: se acepta así.
 void Marco_Sin_Botones(QWidget& Ventana) {
     xcb_connection_t* Conexion = Conexion_X11();
     if (Conexion == nullptr) {
@@ -29,9 +31,9 @@ void Marco_Sin_Botones(QWidget& Ventana) {
     if (Pistas_Motif == XCB_ATOM_NONE) {
         return;
     }
-    const std::array<std::uint32_t, 5> Pistas{Valen_Funciones | Valen_Decoraciones,
-                                              Funcion_Redimensionar | Funcion_Mover,
-                                              Decoracion_Borde, 0, 0};
+    const std::array<std::uint32_t, 5> Pistas{
+        Valen_Funciones | Valen_Decoraciones, Funcion_Redimensionar | Funcion_Mover,
+        Decoracion_Titulo | Decoracion_Redimensionar | Decoracion_Borde, 0, 0};
     xcb_change_property(Conexion, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(Ventana.winId()),
                         Pistas_Motif, Pistas_Motif, 32, static_cast<std::uint32_t>(Pistas.size()),
                         Pistas.data());

@@ -11,6 +11,6 @@ public:
     TAlarma& operator=(const TAlarma&) = delete;
 
 private:
-    // El temporizador de Windows; en POSIX la alarma es del proceso y no hace falta guardar nada.
+    // Solo lo usa la implementación de Windows.
     [[maybe_unused]] void* Temporizador = nullptr;
 };

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Apoyo de las pruebas que corren el programa real en un servidor X virtual, sin gestor de
-# ventanas o con openbox: carpeta de trabajo, servidor X, gestor, arranque y fin del programa,
+# ventanas o con uno (openbox o metacity): carpeta de trabajo, servidor X, gestor, arranque y fin del programa,
 # ventanas, marcos y capturas.
 # Se carga con `source`; la prueba pone antes `set -euo pipefail`.
 # Variables que deja: trabajo, xvfb, gestor, consulta (pid del programa), ventana, X, Y, WIDTH,
@@ -15,16 +15,13 @@ Abrir_Trabajo() {
     trap Limpiar EXIT
 }
 
-# Acaba el programa (con su grupo de procesos, si lo encabeza), el gestor y el servidor X.
+# Acaba el programa y el gestor (cada uno con su grupo de procesos, si lo encabeza) y el
+# servidor X.
 Limpiar() {
-    if [[ -n $consulta ]]; then
-        kill -- "-$consulta" 2>/dev/null || kill "$consulta" 2>/dev/null || true
-        wait "$consulta" 2>/dev/null || true
-    fi
     local proceso
-    for proceso in "$gestor" "$xvfb"; do
+    for proceso in "$consulta" "$gestor" "$xvfb"; do
         if [[ -n $proceso ]]; then
-            kill "$proceso" 2>/dev/null || true
+            kill -- "-$proceso" 2>/dev/null || kill "$proceso" 2>/dev/null || true
             wait "$proceso" 2>/dev/null || true
         fi
     done
@@ -76,12 +73,27 @@ Arrancar_Pantalla() {
     export DISPLAY
 }
 
-# openbox como gestor de ventanas de la pantalla; vuelve cuando ya gestiona.
+# El gestor de ventanas de la pantalla; vuelve cuando ya gestiona. Gestores: openbox; metacity,
+# con composición (como arranca por omisión) o sin ella. metacity corre con su bus de sesión, en
+# su propio grupo de procesos, y con la configuración en memoria: lo que cambie no queda escrito.
+# Deja respeta_funciones en 1 si el gestor quita los botones que las pistas de Motif no piden
+# (openbox los pone igualmente).
+# shellcheck disable=SC2034 # respeta_funciones es para la prueba
 Arrancar_Gestor() {
-    Exigir openbox
-    openbox --sm-disable >"$trabajo/openbox.log" 2>&1 &
+    local orden
+    case $1 in
+    openbox) orden=(openbox --sm-disable) respeta_funciones=0 ;;
+    metacity) orden=(dbus-run-session metacity --replace --sm-disable) respeta_funciones=1 ;;
+    metacity-sin-composicion)
+        orden=(dbus-run-session metacity --replace --sm-disable --compositor=none)
+        respeta_funciones=1
+        ;;
+    *) Fallo "gestor de ventanas desconocido: $1" ;;
+    esac
+    Exigir "${1%%-*}"
+    GSETTINGS_BACKEND=memory setsid "${orden[@]}" >"$trabajo/gestor.log" 2>&1 &
     gestor=$!
-    Esperar 10 Gestor_Listo || Fallo "openbox no arrancó: $(cat "$trabajo/openbox.log")"
+    Esperar 10 Gestor_Listo || Fallo "$1 no arrancó: $(cat "$trabajo/gestor.log")"
 }
 
 Gestor_Listo() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

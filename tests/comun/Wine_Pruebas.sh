@@ -14,7 +14,10 @@ Abrir_Wine() {
     export WINEPREFIX="$trabajo/wine" WINEDEBUG=-all
     locales_wine=$(realpath "$1")
     trap 'Parar_Wine; Limpiar' EXIT
-    Wine cmd /c exit >/dev/null 2>&1 || Fallo "no se pudo preparar el prefijo de Wine"
+    local estado_wine=0
+    Wine cmd /c exit >"$trabajo/preparacion_wine.log" 2>&1 || estado_wine=$?
+    ((estado_wine == 0)) || Fallo "no se pudo preparar el prefijo de Wine (estado $estado_wine):" \
+        "$(cat "$trabajo/preparacion_wine.log")"
 }
 
 Parar_Wine() { wineserver -k 2>/dev/null || true; }
@@ -24,8 +27,11 @@ Wine() {
     LOCPATH="$locales_wine" LC_ALL=es_ES.UTF-8 "$raiz_proyecto/scripts/wine_ejecutar" "$WINEPREFIX" "$@"
 }
 
-# La ruta de Windows (Z:\...) de una ruta del anfitrión.
-Ruta_Windows() { winepath -w "$1" 2>/dev/null; }
+# La ruta de Windows (Z:\...) de una ruta del anfitrión y la del anfitrión de una de Windows.
+# Como todo programa de Wine, por wine_ejecutar: si arrancara Wine con otro entorno, sus servicios
+# (el creador de menús) escribirían en la carpeta personal.
+Ruta_Windows() { Wine winepath -w "$1" 2>/dev/null; }
+Ruta_Anfitrion() { Wine winepath -u "$1" 2>/dev/null; }
 
 # Arranca ConsultaCedulas.exe (u otro programa de ventanas) en segundo plano; su salida va a
 # programa.log.

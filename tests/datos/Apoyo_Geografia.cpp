@@ -1,5 +1,7 @@
 #include "Apoyo_Geografia.h"
 
+#include "Texto.h"
+
 #include <algorithm>
 #include <map>
 
@@ -32,7 +34,11 @@ std::vector<TCampos> Guardadas_Referencia(const std::vector<TCampos>& Entradas) 
     std::sort(Lineas.begin(), Lineas.end());
     std::vector<TCampos> Guardadas;
     for (const std::size_t Linea : Lineas) {
-        Guardadas.push_back(Entradas[Linea]);
+        TCampos Campos = Entradas[Linea];
+        for (std::size_t Nombre = 1; Nombre < Campos.size(); ++Nombre) {
+            Campos[Nombre] = std::string(Nombre_Visible(Campos[Nombre]));
+        }
+        Guardadas.push_back(std::move(Campos));
     }
     return Guardadas;
 }

@@ -13,7 +13,7 @@
 std::vector<TCampos> Guardadas_De(const TLista_Geografia& Lista);
 TCampos Nombres_De(const TUbicacion& Ubicacion);
 // Lo que una búsqueda puede devolver, según las reglas: la última entrada de cada clave que sale
-// de un código, en el orden de esas últimas entradas.
+// de un código, en el orden de esas últimas entradas, con lo que se muestra de cada nombre.
 std::vector<TCampos> Guardadas_Referencia(const std::vector<TCampos>& Entradas);
 
 class Prueba_Geografia : public ::testing::Test {

@@ -14,80 +14,116 @@ namespace {
 
 using namespace std::string_literals;
 
-// Recoge los campos de las líneas que quiere, cada una en el lugar de su número de línea.
+// Recoge los campos de las líneas que quiere, cada una en el lugar de su número de línea, y los
+// números de las líneas sin "/".
 class TRecogida final : public TReceptor_Lineas {
 public:
-    explicit TRecogida(std::function<bool(std::string_view)> Quiere_Codigo = nullptr)
-        : Quiere_Codigo(std::move(Quiere_Codigo)) {}
+    explicit TRecogida(std::function<bool(std::string_view)> Quiere_Codigo = nullptr,
+                       std::size_t Maximo_Nombre_Guardado = std::numeric_limits<std::size_t>::max())
+        : Quiere_Codigo(std::move(Quiere_Codigo)), Maximo_Nombre_Guardado(Maximo_Nombre_Guardado) {}
 
     // Parte Texto leyéndolo de Bytes_Bloque en Bytes_Bloque; las líneas no queridas quedan vacías.
     std::vector<TCampos> Partir(const std::string& Texto, std::size_t Bytes_Bloque) {
         TDivision_Lineas Division(*this, Bytes_Bloque);
-        Division_En_Curso = &Division;
         Entradas.clear();
+        Sin_Barra.clear();
         Ultimos_Partidos = 0;
         Acabado = false;
-        Division.Recorrer([&](std::int64_t Desde, char* Destino, std::size_t Bytes) {
-            EXPECT_LE(Bytes, Bytes_Bloque);
-            Lecturas.push_back(Desde);
-            const std::string_view Parte = std::string_view(Texto).substr(
-                std::min(static_cast<std::size_t>(Desde), Texto.size()), Bytes);
-            std::copy(Parte.begin(), Parte.end(), Destino);
-            return Parte.size();
-        });
+        Primeros_Bloques = 0;
+        Division.Recorrer(
+            [&](std::int64_t Desde, char* Destino, std::size_t Bytes) {
+                EXPECT_LE(Bytes, Bytes_Bloque);
+                EXPECT_EQ(Destino, Bufer.data());
+                EXPECT_LE(Bytes + Holgura_Bufer, Bufer.size());
+                Lecturas.push_back(Desde);
+                const std::string_view Parte = std::string_view(Texto).substr(
+                    std::min(static_cast<std::size_t>(Desde), Texto.size()), Bytes);
+                std::copy(Parte.begin(), Parte.end(), Destino);
+                return Parte.size();
+            },
+            static_cast<std::int64_t>(Texto.size()));
         EXPECT_TRUE(Acabado);
+        EXPECT_EQ(Primeros_Bloques, 1);
         Entradas.resize(Division.Lineas());
         return Entradas;
     }
 
     std::vector<std::int64_t> Lecturas;
+    std::vector<std::uint64_t> Sin_Barra;
 
 private:
-    bool Quiere(std::string_view Codigo) override {
-        return !Quiere_Codigo || Quiere_Codigo(Codigo);
+    char* Espacio(std::size_t Bytes) override {
+        // Cada vez otro sitio: lo que se guardó del anterior no puede depender de él.
+        Bufer.assign(Bytes + Holgura_Bufer, '\x55');
+        return Bufer.data();
     }
-    void Anadir(std::string_view Trozo) override { Texto_En_Curso += Trozo; }
-    void Cerrar(const TLongitudes_Campos& Longitudes) override {
-        TCampos Campos;
-        std::size_t Inicio = 0;
-        for (std::size_t Campo = 0; Campo < 4; ++Campo) {
-            Campos[Campo] =
-                Texto_En_Curso.substr(std::min(Inicio, Texto_En_Curso.size()), Longitudes[Campo]);
-            Inicio += Longitudes[Campo] + 1;
+    void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) override {
+        for (const TLinea_Partida& Linea : Lineas) {
+            EXPECT_GT(Linea.Numero, Entradas.size());
+            if (Quiere_Codigo && !Quiere_Codigo(Linea.Campos[0])) {
+                continue;
+            }
+            TCampos Guardados;
+            for (std::size_t Campo = 0; Campo < 4; ++Campo) {
+                Guardados[Campo] = Linea.Campos[Campo];
+                if (En_Espacio && !Linea.Campos[Campo].empty()) {
+                    EXPECT_GE(Linea.Campos[Campo].data(), Bufer.data());
+                    EXPECT_LE(Linea.Campos[Campo].data() + Linea.Campos[Campo].size(),
+                              Bufer.data() + Bufer.size());
+                }
+            }
+            Entradas.resize(Linea.Numero);
+            Entradas.back() = Guardados;
         }
-        Texto_En_Curso.clear();
-        // Mientras se cierra, la línea ya cuenta.
-        Entradas.resize(Division_En_Curso->Lineas());
-        Entradas.back() = Campos;
     }
+    void Sin_Codigo(std::uint64_t Linea) override { Sin_Barra.push_back(Linea); }
+    void Primer_Bloque(std::size_t, std::size_t) override { ++Primeros_Bloques; }
     void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override {
-        EXPECT_TRUE(Texto_En_Curso.empty());
         EXPECT_FALSE(Acabado);
         EXPECT_GE(Partidos, Ultimos_Partidos);
         Ultimos_Partidos = Partidos;
         Acabado = Ultimo;
     }
-    std::uint64_t Maximo_Codigo() const noexcept override {
-        return std::numeric_limits<std::uint64_t>::max();
+    std::size_t Maximo_Codigo() const noexcept override {
+        return std::numeric_limits<std::size_t>::max();
     }
+    std::size_t Maximo_Nombre() const noexcept override { return Maximo_Nombre_Guardado; }
+    bool Avisa_Sin_Codigo() const noexcept override { return true; }
 
     std::function<bool(std::string_view)> Quiere_Codigo;
-    TDivision_Lineas* Division_En_Curso = nullptr;
+    std::size_t Maximo_Nombre_Guardado;
+    std::vector<char> Bufer;
     std::vector<TCampos> Entradas;
-    std::string Texto_En_Curso;
     std::int64_t Ultimos_Partidos = 0;
     bool Acabado = false;
+    int Primeros_Bloques = 0;
 };
 
 // Bloques de un byte, de unos pocos, de menos y de más que una línea, y el normal.
 constexpr std::size_t Bloques[] = {1, 7, 64, 100, 4096, TDivision_Lineas::Bytes_Bloque_Normal};
 
+// Las entradas de la referencia con cada nombre cortado a Maximo bytes.
+std::vector<TCampos> Cortadas(std::vector<TCampos> Entradas, std::size_t Maximo) {
+    for (TCampos& Campos : Entradas) {
+        for (std::size_t Campo = 1; Campo < 4; ++Campo) {
+            Campos[Campo].resize(std::min(Campos[Campo].size(), Maximo));
+        }
+    }
+    return Entradas;
+}
+
+// Con los nombres enteros y cortados a unos pocos bytes.
 void Comprobar_Con_Cada_Bloque(const std::string& Texto) {
     const std::vector<TCampos> Esperadas = Entradas_Referencia(Texto);
-    for (const std::size_t Bloque : Bloques) {
-        SCOPED_TRACE("bloques de " + std::to_string(Bloque));
-        TRecogida Recogida;
-        ASSERT_EQ(Recogida.Partir(Texto, Bloque), Esperadas);
+    const std::vector<std::uint64_t> Sin_Barra = Lineas_Sin_Barra_Referencia(Texto);
+    for (const std::size_t Maximo : {std::numeric_limits<std::size_t>::max(), std::size_t{3}}) {
+        for (const std::size_t Bloque : Bloques) {
+            SCOPED_TRACE("bloques de " + std::to_string(Bloque) + ", nombres de hasta " +
+                         std::to_string(Maximo));
+            TRecogida Recogida(nullptr, Maximo);
+            ASSERT_EQ(Recogida.Partir(Texto, Bloque), Cortadas(Esperadas, Maximo));
+            ASSERT_EQ(Recogida.Sin_Barra, Sin_Barra);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Ubica.txt que no es el texto esperado: una línea de 100 MB, bytes al azar, solo un Ctrl-Z.
 #include "Apoyo_Geografia.h"
 #include "Geografia.h"
+#include "Texto.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -22,16 +23,16 @@ TNombres Buscar(const TLista_Geografia& Lista, std::string_view Codigo_Texto) {
 
 using Prueba_Fallos_Geografia = Prueba_Geografia;
 
-// Una línea puede tener cualquier longitud: un estado de 100 MB se carga entero y las
-// búsquedas responden, la suya y la de la línea que sigue.
+// Una línea puede tener cualquier longitud: de un estado de 100 MB se guarda lo que se muestra, y
+// las búsquedas responden, la suya y la de la línea que sigue.
 TEST_F(Prueba_Fallos_Geografia, Linea_De_100_MB) {
     const std::string Enorme(100u << 20, 'x');
     Cargar("010203/" + Enorme + "/Distrito/Municipio/resto/\n040506/Otro/D/M/");
 
     EXPECT_EQ(Lista.Entradas(), 2u);
     const TUbicacion Ubicacion = Lista.Buscar("01-02-03");
-    EXPECT_EQ(Ubicacion.Estado.size(), Enorme.size());
-    EXPECT_TRUE(Ubicacion.Estado == Enorme);
+    EXPECT_TRUE(Ubicacion.Estado == Nombre_Visible(Enorme));
+    EXPECT_LT(Lista.Memoria(), std::size_t{1} << 20);
     EXPECT_EQ(Ubicacion.Distrito, "Distrito");
     EXPECT_EQ(Ubicacion.Municipio, "Municipio");
     EXPECT_EQ(Buscar(Lista, "04-05-06"), (TNombres{"Otro", "D", "M"}));

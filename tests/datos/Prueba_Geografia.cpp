@@ -1,12 +1,15 @@
 #include "Apoyo_Geografia.h"
 #include "Referencia_Ubica.h"
+#include "Texto.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,7 +124,7 @@ TEST_F(Prueba_Geografia, Lo_Tapado_No_Se_Guarda) {
         EXPECT_EQ(Tabla_Grande.Entradas(), 3000u);
         EXPECT_EQ(Guardadas_De(Tabla_Grande), Guardadas_Referencia(Entradas_Referencia(Tabla)));
         EXPECT_TRUE(Tabla_Grande.Buscar("10-00-01").Estado ==
-                    std::string(4000, 'a' + 2998 % 26) + "2998");
+                    std::string(Maximo_Caracteres_Nombre, 'a' + 2998 % 26));
         EXPECT_LT(Tabla_Grande.Memoria(), std::size_t{64} << 10);
     }
 }
@@ -253,3 +256,63 @@ TEST_F(Prueba_Geografia, Indice_Equivale_Al_Recorrido) {
 }
 
 } // namespace
+
+// Cuando dos claves chocan (el índice empieza a buscarlas en el mismo hueco y con la misma
+// etiqueta), la segunda va a otro hueco: las dos se hallan, en cualquier orden, y una tercera que
+// no está no halla nada. Para que choquen, la dispersión da lo mismo a dos valores del byte bajo
+// de la clave: 000005 y 000009 difieren solo en él.
+TEST_F(Prueba_Geografia, Claves_Que_Chocan_En_El_Indice) {
+    TDispersion_Claves::TTablas Tablas = TDispersion_Claves(1).Tablas_Usadas();
+    Tablas[0][9] = Tablas[0][5];
+    const TDispersion_Claves Con_Choques(Tablas);
+    const std::string Uno = "000005";
+    const std::string Otro = "000009";
+    for (const auto& [Primero, Segundo] : {std::pair(Uno, Otro), std::pair(Otro, Uno)}) {
+        SCOPED_TRACE(Primero + " antes que " + Segundo);
+        TLista_Geografia Tabla(TDivision_Lineas::Bytes_Bloque_Normal,
+                               TLista_Geografia::Maximo_Texto_Normal, Con_Choques);
+        Tabla.Interpretar(Primero + "/Estado A/D/M/\n" + Segundo + "/Estado B/D/M/\n");
+        ASSERT_EQ(Tabla.Lugar_En_Indice(Primero), Tabla.Lugar_En_Indice(Segundo));
+        ASSERT_NE(Tabla.Lugar_En_Indice(Primero), Tabla.Lugar_En_Indice("000006"));
+        EXPECT_EQ(Tabla.Buscar(Primero).Estado, "Estado A");
+        EXPECT_EQ(Tabla.Buscar(Segundo).Estado, "Estado B");
+        EXPECT_GT(Tabla.Desplazamiento_Medio(), 0.0);
+        const std::string_view Codigos[] = {Segundo, Primero, "100-00-00"};
+        TUbicacion Ubicaciones[3];
+        Tabla.Buscar_Varias(Codigos, Ubicaciones);
+        EXPECT_EQ(Ubicaciones[0].Estado, "Estado B");
+        EXPECT_EQ(Ubicaciones[1].Estado, "Estado A");
+        EXPECT_EQ(Nombres_De(Ubicaciones[2]), TCampos{});
+    }
+}
+
+// Con un límite pequeño para los textos, lo que tapan las líneas repetidas se quita antes de
+// llegar a él: la tabla se carga aunque sus líneas juntas pasen del límite. Una que de verdad no
+// cabe da EFBIG y queda vacía.
+TEST_F(Prueba_Geografia, Cerca_Del_Limite_Se_Compacta) {
+    constexpr std::size_t Limite = 4096;
+    constexpr std::size_t Bloque = 256;
+    std::string Repetidas;
+    std::string Distintas;
+    for (int Linea = 0; Linea < 300; ++Linea) {
+        Repetidas += std::to_string(100000 + Linea % 3) + "/Estado " + std::to_string(Linea) +
+                     "/Distrito/Municipio/\r\n";
+        Distintas += std::to_string(100000 + Linea) + "/Estado/Distrito/Municipio/\n";
+    }
+    ASSERT_GT(Repetidas.size(), 2 * Limite);
+    for (const std::size_t Bloque_Prueba : {Bloque, std::size_t{7}}) {
+        SCOPED_TRACE(Bloque_Prueba);
+        TLista_Geografia Tabla(Bloque_Prueba, Limite);
+        Tabla.Interpretar(Repetidas);
+        EXPECT_EQ(Tabla.Entradas(), 300u);
+        EXPECT_EQ(Guardadas_De(Tabla), Guardadas_Referencia(Entradas_Referencia(Repetidas)));
+        EXPECT_EQ(Tabla.Buscar("10-00-02").Estado, "Estado 299");
+
+        TLista_Geografia Llena(Bloque_Prueba, Limite);
+        EXPECT_EQ(Error_De([&] { Llena.Interpretar(Distintas); }),
+                  std::to_string(EFBIG) + " File too large: more than " + std::to_string(Limite) +
+                      " bytes");
+        EXPECT_EQ(Llena.Guardadas(), 0u);
+        EXPECT_EQ(Nombres_De(Llena.Buscar("10-00-01")), TCampos{});
+    }
+}

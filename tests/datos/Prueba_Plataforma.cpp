@@ -6,13 +6,17 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
+#include <pwd.h>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -156,6 +160,90 @@ TEST(Prueba_Plataforma, Carpeta_Ejecutable) {
         << Carpeta;
 }
 
+// Pone (o quita, con nullptr) una variable de entorno durante la prueba y deja la anterior.
+class TVariable_Entorno {
+public:
+    TVariable_Entorno(const char* Nombre_Variable, const char* Valor) : Nombre(Nombre_Variable) {
+        if (const char* Antes = std::getenv(Nombre)) {
+            Anterior = Antes;
+        }
+        Poner(Valor);
+    }
+    ~TVariable_Entorno() { Poner(Anterior ? Anterior->c_str() : nullptr); }
+    TVariable_Entorno(const TVariable_Entorno&) = delete;
+    TVariable_Entorno& operator=(const TVariable_Entorno&) = delete;
+
+private:
+    void Poner(const char* Valor) const {
+        if (Valor == nullptr) {
+            ::unsetenv(Nombre);
+        } else {
+            ::setenv(Nombre, Valor, 1);
+        }
+    }
+
+    const char* Nombre;
+    std::optional<std::string> Anterior;
+};
+
+// La carpeta de datos del usuario sigue las reglas de XDG: $XDG_DATA_HOME solo si es absoluta
+// (vacía o relativa no cuenta); si no, ~/.local/share. Nunca se crea.
+TEST(Prueba_Plataforma, Carpeta_Datos_Usuario) {
+    struct TCaso {
+        const char* Datos;
+        const char* Casa;
+        std::string Esperada;
+    };
+    for (const TCaso& Caso :
+         {TCaso{"/datos/propios", "/home/ana", "/datos/propios"},
+          TCaso{"/datos/propios/", "/home/ana", "/datos/propios"}, TCaso{"/", "/home/ana", ""},
+          TCaso{"datos", "/home/ana", "/home/ana/.local/share"},
+          TCaso{"./datos", "/home/ana/", "/home/ana/.local/share"},
+          TCaso{"", "/home/ana", "/home/ana/.local/share"},
+          TCaso{nullptr, "/home/ana", "/home/ana/.local/share"},
+          TCaso{nullptr, "/", "/.local/share"}}) {
+        SCOPED_TRACE(std::string(Caso.Datos ? Caso.Datos : "(sin XDG_DATA_HOME)") + " " +
+                     Caso.Casa);
+        const TVariable_Entorno Datos("XDG_DATA_HOME", Caso.Datos);
+        const TVariable_Entorno Casa("HOME", Caso.Casa);
+        EXPECT_EQ(Plataforma::Carpeta_Datos_Usuario(), Caso.Esperada);
+    }
+}
+
+// Sin HOME, o con una relativa, la carpeta personal de la cuenta.
+TEST(Prueba_Plataforma, Carpeta_Datos_Usuario_Sin_Home) {
+    const TVariable_Entorno Datos("XDG_DATA_HOME", nullptr);
+    const passwd* Cuenta = ::getpwuid(::getuid());
+    ASSERT_NE(Cuenta, nullptr);
+    const std::string Personal = Cuenta->pw_dir;
+    for (const char* Casa : {static_cast<const char*>(nullptr), "", "relativa"}) {
+        const TVariable_Entorno Variable("HOME", Casa);
+        EXPECT_EQ(Plataforma::Carpeta_Datos_Usuario(),
+                  (Personal == "/" ? "" : Personal) + "/.local/share")
+            << (Casa ? Casa : "(sin HOME)");
+    }
+}
+
+TEST(Prueba_Plataforma, Nombre_Programa) {
+    struct TCaso {
+        std::vector<const char*> Valores;
+        std::string Nombre;
+    };
+    for (const TCaso& Caso : {TCaso{{"/usr/bin/consultacedulas", "--help"}, "consultacedulas"},
+                              TCaso{{"ConsultaCedulas"}, "ConsultaCedulas"},
+                              TCaso{{"./build/programa/ConsultaCedulas"}, "ConsultaCedulas"},
+                              TCaso{{""}, ""}, TCaso{{}, ""}}) {
+        std::vector<char*> Valores;
+        for (const char* Valor : Caso.Valores) {
+            Valores.push_back(const_cast<char*>(Valor));
+        }
+        Valores.push_back(nullptr);
+        EXPECT_EQ(
+            Plataforma::Nombre_Programa(static_cast<int>(Caso.Valores.size()), Valores.data()),
+            Caso.Nombre);
+    }
+}
+
 // Pone LC_NUMERIC para la prueba y deja la anterior al terminar.
 class TLocale_Numerica {
 public:
@@ -192,7 +280,9 @@ TEST(Prueba_Plataforma, Separador_Miles_En_Locales_Instaladas) {
     int Probadas = 0;
     for (const TCaso& Caso : {TCaso{{"es_ES.UTF-8", "es_ES.utf8", "es_ES"}, "."},
                               TCaso{{"en_US.UTF-8", "en_US.utf8", "en_US"}, ","},
-                              TCaso{{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}, "\xE2\x80\xAF"}}) {
+                              TCaso{{"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}, "\xE2\x80\xAF"},
+                              // El byte 0xA0 de ISO-8859-1, con LC_CTYPE en otro juego.
+                              TCaso{{"fr_FR.ISO-8859-1", "fr_FR.iso88591"}, "\xC2\xA0"}}) {
         const TLocale_Numerica Locale(Caso.Nombres);
         if (Locale.Puesta) {
             ++Probadas;

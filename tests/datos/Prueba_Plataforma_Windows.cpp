@@ -4,9 +4,11 @@
 #include "Archivo_Fichas.h"
 #include "Carpeta_Temporal.h"
 #include "Error_Entrada_Salida.h"
+#include "Errores_Windows.h"
 #include "Geografia.h"
 #include "Plataforma.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -127,8 +129,43 @@ TEST(Prueba_Plataforma_Windows, Errores_Con_Los_Numeros_De_Windows) {
           TCaso{Carpeta.Ruta("carpeta"), "2 File not found"},
           TCaso{Carpeta.Ruta("a<b.dat"), "123 I/O error 123"},
           // Un dispositivo no es un archivo de datos.
-          TCaso{"NUL", "2 File not found"}, TCaso{Bloqueado, "5 File access denied"}}) {
+          TCaso{"NUL", "2 File not found"}, TCaso{Bloqueado, "32 I/O error 32"}}) {
         EXPECT_EQ(Abrir_Error(Caso.Ruta), Caso.Error) << Caso.Ruta;
+    }
+}
+
+// Cada código de Windows con su número: los de la tabla con su texto, los demás con el genérico.
+TEST(Prueba_Plataforma_Windows, Codigos_De_Windows_Sin_Cambiar_De_Numero) {
+    struct TCaso {
+        DWORD Codigo;
+        std::string Error;
+    };
+    for (const TCaso& Caso : {TCaso{ERROR_FILE_NOT_FOUND, "2 File not found"},
+                              TCaso{ERROR_PATH_NOT_FOUND, "3 Invalid filename"},
+                              TCaso{ERROR_TOO_MANY_OPEN_FILES, "4 Too many open files"},
+                              TCaso{ERROR_ACCESS_DENIED, "5 File access denied"},
+                              TCaso{ERROR_SHARING_VIOLATION, "32 I/O error 32"},
+                              TCaso{ERROR_LOCK_VIOLATION, "33 I/O error 33"},
+                              TCaso{ERROR_HANDLE_EOF, "38 I/O error 38"}}) {
+        EXPECT_EQ(Error_De([&] { throw Error_De_Windows(Caso.Codigo); }), Caso.Error)
+            << Caso.Codigo;
+    }
+}
+
+// Las rutas que se muestran van con "\"; una carpeta que ya acaba en un separador no lleva otro.
+TEST(Prueba_Plataforma_Windows, Rutas_Como_Las_Escribe_Windows) {
+    EXPECT_EQ(Plataforma::Ruta_Visible("Z:/datos/no existe/Todo.dat"),
+              "Z:\\datos\\no existe\\Todo.dat");
+    EXPECT_EQ(Plataforma::Ruta_Visible("\\\\servidor\\datos/Todo.dat"),
+              "\\\\servidor\\datos\\Todo.dat");
+    struct TCaso {
+        const char* Carpeta;
+        const char* Con_Separador;
+    };
+    for (const TCaso& Caso : {TCaso{"C:\\datos", "C:\\datos/"}, TCaso{"C:\\datos\\", "C:\\datos\\"},
+                              TCaso{"C:/datos/", "C:/datos/"}, TCaso{"", "/"}}) {
+        EXPECT_EQ(Plataforma::Carpeta_Con_Separador(Caso.Carpeta), Caso.Con_Separador)
+            << Caso.Carpeta;
     }
 }
 
@@ -235,6 +272,23 @@ TEST(Prueba_Plataforma_Windows, Carpeta_Del_Ejecutable) {
     const std::string Carpeta = Plataforma::Carpeta_Ejecutable();
     EXPECT_TRUE(Plataforma::Buscar_Archivo(Carpeta + "/", "pruebas_plataforma.exe")) << Carpeta;
     EXPECT_NE(Carpeta.back(), '/');
+}
+
+// La carpeta local de datos de aplicaciones de la cuenta, la que Windows anuncia también en
+// LOCALAPPDATA, con "/" de separador y sin "/" final; no hace falta que exista.
+TEST(Prueba_Plataforma_Windows, Carpeta_Datos_Usuario) {
+    const auto Carpeta = Plataforma::Carpeta_Datos_Usuario();
+    ASSERT_TRUE(Carpeta);
+    const char* const Local = std::getenv("LOCALAPPDATA");
+    ASSERT_NE(Local, nullptr);
+    std::string Esperada = Local;
+    std::replace(Esperada.begin(), Esperada.end(), '\\', '/');
+    EXPECT_EQ(*Carpeta, Esperada);
+    EXPECT_NE(Carpeta->back(), '/');
+}
+
+TEST(Prueba_Plataforma_Windows, Nombre_Programa_Sin_Extension) {
+    EXPECT_EQ(Plataforma::Nombre_Programa(0, nullptr), "pruebas_plataforma");
 }
 
 // La configuración regional la elige quien ejecuta la prueba, con el separador que espera.

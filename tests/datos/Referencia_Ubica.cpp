@@ -24,6 +24,22 @@ std::vector<TCampos> Entradas_Referencia(std::string Texto) {
     return Entradas;
 }
 
+std::vector<std::uint64_t> Lineas_Sin_Barra_Referencia(std::string Texto) {
+    Texto = Texto.substr(0, Texto.find('\x1A'));
+    std::erase(Texto, '\r');
+    std::vector<std::uint64_t> Lineas;
+    std::uint64_t Numero = 0;
+    for (std::size_t Inicio = 0; Inicio < Texto.size();) {
+        const std::size_t Fin = std::min(Texto.find('\n', Inicio), Texto.size());
+        ++Numero;
+        if (Texto.substr(Inicio, Fin - Inicio).find('/') == std::string::npos) {
+            Lineas.push_back(Numero);
+        }
+        Inicio = Fin + 1;
+    }
+    return Lineas;
+}
+
 namespace {
 
 bool Es_Parte(std::string_view Cifras) {

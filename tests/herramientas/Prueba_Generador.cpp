@@ -1,3 +1,4 @@
+#include "Claves_Apinadas.h"
 #include "Ficha.h"
 #include "Fichas_Generadas.h"
 #include "Generador_Datos.h"
@@ -145,3 +146,36 @@ TEST(Producir_Datos, Algunas_Claves_Se_Repiten_Mas_Adelante_Con_Otra_Linea) {
     }
     EXPECT_GE(Repetidas, 3);
 }
+
+namespace {
+
+// Una tabla apiñada: sus claves caen todas en los primeros huecos de un índice de dispersión
+// fija, donde cada clave nueva recorrería las anteriores. El índice de la tabla, que elige su
+// dispersión al azar, las reparte como a cualquier otras: de media, cada clave queda a menos de
+// un par de huecos de donde se empieza a buscarla, y todas se hallan.
+TEST(Producir_Datos, Una_Tabla_Apinada_No_Atasca_El_Indice) {
+    constexpr std::int32_t Lineas = 20'000;
+    const TDatos_Generados Datos = Producir_Datos({2000, Lineas, 5, true});
+    const auto Texto_Lineas = Lineas_De(Datos.Ubicaciones);
+    ASSERT_EQ(Texto_Lineas.size(), static_cast<std::size_t>(Lineas));
+    std::set<std::string_view> Claves;
+    std::size_t Ultimo_Hueco = 0;
+    for (const std::string_view Linea : Texto_Lineas) {
+        Claves.insert(Clave_De(Linea));
+    }
+    for (const TFicha& Ficha : Fichas_De(Datos.Fichas)) {
+        Ultimo_Hueco = std::max(Ultimo_Hueco,
+                                Hueco_Indice_Fijo(Ficha.Codigo, Huecos_Indice_Fijo(Claves.size())));
+    }
+    EXPECT_LT(Ultimo_Hueco, Huecos_Indice_Fijo(Claves.size()) / 64);
+
+    TLista_Geografia Tabla;
+    Tabla.Interpretar(Datos.Ubicaciones);
+    EXPECT_EQ(Tabla.Guardadas(), Claves.size());
+    EXPECT_LT(Tabla.Desplazamiento_Medio(), 2.0);
+    for (const TFicha& Ficha : Fichas_De(Datos.Fichas)) {
+        ASSERT_FALSE(Tabla.Buscar(Codigo_Texto(Ficha)).Estado.empty()) << Codigo_Texto(Ficha);
+    }
+}
+
+} // namespace

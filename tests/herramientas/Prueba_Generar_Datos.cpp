@@ -1,7 +1,10 @@
+#include "Archivo_Nuevo.h"
 #include "Carpeta_Prueba.h"
 #include "Generador_Datos.h"
+#include "Plataforma.h"
 #include "Programa_Externo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +17,45 @@ TEjecucion_Programa Ejecutar_Generador(const std::vector<std::string>& Argumento
 using Generar_Datos_En_Carpeta = TCarpeta_Prueba;
 
 } // namespace
+
+// Los nombres que hay en la carpeta, ordenados.
+std::vector<std::string> Nombres_En(const std::string& Carpeta) {
+    std::vector<std::string> Nombres;
+    for (const auto& Entrada : std::filesystem::directory_iterator(Ruta_Sistema(Carpeta))) {
+        Nombres.push_back(Texto_Ruta(Entrada.path().filename()));
+    }
+    std::sort(Nombres.begin(), Nombres.end());
+    return Nombres;
+}
+
+// Un archivo nuevo tiene su nombre solo cuando está entero; sin terminar, no deja nada.
+TEST_F(Generar_Datos_En_Carpeta, El_Archivo_Nuevo_Aparece_Entero_Al_Terminar) {
+    {
+        TArchivo_Nuevo Nuevo(Ruta("Todo.dat"));
+        Nuevo.Escribir("registros");
+        EXPECT_FALSE(Existe(Ruta("Todo.dat")));
+        Nuevo.Terminar();
+    }
+    {
+        TArchivo_Nuevo Sin_Terminar(Ruta("Ubica.txt"));
+        Sin_Terminar.Escribir("tabla");
+    }
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), "registros");
+    EXPECT_EQ(Nombres_En(Carpeta), std::vector<std::string>{"Todo.dat"});
+}
+
+// Un archivo que aparece con ese nombre mientras se escribe no se sobrescribe, y el temporal
+// no queda.
+TEST_F(Generar_Datos_En_Carpeta, El_Archivo_Nuevo_No_Sobrescribe_Uno_Que_Aparece) {
+    {
+        TArchivo_Nuevo Nuevo(Ruta("Todo.dat"));
+        Nuevo.Escribir("nuevo");
+        Escribir_Archivo(Ruta("Todo.dat"), "de otro");
+        EXPECT_THROW(Nuevo.Terminar(), TError_Generacion);
+    }
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), "de otro");
+    EXPECT_EQ(Nombres_En(Carpeta), std::vector<std::string>{"Todo.dat"});
+}
 
 TEST_F(Generar_Datos_En_Carpeta, Escribe_Los_Mismos_Bytes_Que_En_Memoria_Y_Crea_La_Carpeta) {
     const TParametros_Generacion Parametros{100'000, 700, 11};
@@ -30,6 +72,17 @@ TEST_F(Generar_Datos_En_Carpeta, El_Programa_Sigue_Sus_Opciones) {
     ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
 
     const auto Esperados = Producir_Datos({1234, 50, 9});
+    EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), Esperados.Fichas);
+    EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Esperados.Ubicaciones);
+}
+
+TEST_F(Generar_Datos_En_Carpeta, Con_Apinada_Escribe_La_Tabla_Apinada) {
+    const auto Resultado =
+        Ejecutar_Generador({"--apinada", "--lineas", "50", "--fichas", "100", Carpeta});
+    ASSERT_EQ(Resultado.Estado, 0) << Resultado.Salida;
+
+    const auto Esperados = Producir_Datos({100, 50, 1, true});
+    EXPECT_NE(Esperados.Ubicaciones, Producir_Datos({0, 50, 1}).Ubicaciones);
     EXPECT_EQ(Leer_Archivo(Ruta("Todo.dat")), Esperados.Fichas);
     EXPECT_EQ(Leer_Archivo(Ruta("Ubica.txt")), Esperados.Ubicaciones);
 }
@@ -101,7 +154,9 @@ TEST_P(Generar_Datos_Sin_Sobrescribir, El_Programa_Sale_Con_Error_Y_Nombra_El_Ar
     const auto Resultado = Ejecutar_Generador({"--fichas", "100", Carpeta});
 
     EXPECT_NE(Resultado.Estado, 0);
-    EXPECT_NE(Resultado.Salida.find("ya existe " + Ruta(GetParam().Existente)), std::string::npos)
+    EXPECT_NE(
+        Resultado.Salida.find("ya existe " + Plataforma::Ruta_Visible(Ruta(GetParam().Existente))),
+        std::string::npos)
         << Resultado.Salida;
     Comprobar_Intactos();
 }

@@ -1,7 +1,7 @@
 // Líneas de Ubica.txt, claves repetidas, líneas sin "/" y archivos que faltan.
 #include "Error_Verificacion.h"
 #include "Geografia.h"
-#include "Lineas_Ubica.h"
+#include "Plataforma.h"
 #include "Verificador_Datos.h"
 #include "verificar_Apoyo.h"
 
@@ -10,14 +10,24 @@
 
 namespace {
 
+class Verificar_Geografia : public TPrueba_Carpeta {
+protected:
+    TInforme_Verificacion Verificar(std::string_view Tabla) {
+        Escribir("Todo.dat", Bytes_Numeros({1, 2}));
+        Escribir("Ubica.txt", Tabla);
+        return Verificar_Datos(Carpeta);
+    }
+};
+
 struct TCaso_Lineas {
     const char* Nombre;
     std::string Contenido;
     std::vector<std::string_view> Lineas;
 };
 
-// Las líneas son las mismas que la tabla carga: una entrada por cada una.
-TEST(Verificar_Lineas_Ubica, Siguen_Las_Reglas_De_La_Tabla) {
+// Las líneas son las mismas que la tabla carga: una entrada por cada una, y las que no tienen
+// "/" con sus números.
+TEST_F(Verificar_Geografia, Las_Lineas_Siguen_Las_Reglas_De_La_Tabla) {
     const TCaso_Lineas Casos[] = {
         {"vacio", "", {}},
         {"una_con_fin", "a/\n", {"a/"}},
@@ -32,24 +42,25 @@ TEST(Verificar_Lineas_Ubica, Siguen_Las_Reglas_De_La_Tabla) {
          "\x1A"
          "a/\n",
          {}},
+        {"linea_sin_barra_de_mas_de_un_bloque", std::string(3 << 20, 'x') + "\n/\n", {"x", "/"}},
     };
     for (const TCaso_Lineas& Caso : Casos) {
         SCOPED_TRACE(Caso.Nombre);
-        EXPECT_EQ(Lineas_Ubica(Caso.Contenido), Caso.Lineas);
+        const TInforme_Verificacion Informe = Verificar(Caso.Contenido);
+        ASSERT_TRUE(Informe.Geografia.has_value());
+        EXPECT_EQ(Informe.Geografia->Total_Lineas, static_cast<std::int64_t>(Caso.Lineas.size()));
+        std::vector<std::int64_t> Sin_Barra;
+        for (std::size_t Linea = 0; Linea < Caso.Lineas.size(); ++Linea) {
+            if (Caso.Lineas[Linea].find('/') == std::string_view::npos) {
+                Sin_Barra.push_back(static_cast<std::int64_t>(Linea) + 1);
+            }
+        }
+        EXPECT_EQ(Informe.Geografia->Primeras_Lineas_Sin_Barra, Sin_Barra);
         TLista_Geografia Tabla;
         Tabla.Interpretar(Caso.Contenido);
         EXPECT_EQ(Tabla.Entradas(), Caso.Lineas.size());
     }
 }
-
-class Verificar_Geografia : public TPrueba_Carpeta {
-protected:
-    TInforme_Verificacion Verificar(std::string_view Tabla) {
-        Escribir("Todo.dat", Bytes_Numeros({1, 2}));
-        Escribir("Ubica.txt", Tabla);
-        return Verificar_Datos(Carpeta);
-    }
-};
 
 TEST_F(Verificar_Geografia, Claves_Repetidas_Y_Lineas_Sin_Barra_Con_Su_Numero_De_Linea) {
     const TInforme_Verificacion Informe = Verificar("010203/A/B/C/\r\n"
@@ -103,7 +114,8 @@ TEST_F(Verificar_Geografia, Sin_Todo_Dat_Es_Un_Error_Aunque_Haya_Tabla) {
     Escribir("Ubica.txt", "010203/A/\n");
     std::filesystem::create_directory(Carpeta + "Todo.dat");
     EXPECT_THAT([&] { Verificar_Datos(Carpeta); },
-                testing::ThrowsMessage<TError_Verificacion>(Carpeta + "Todo.dat: no existe"));
+                testing::ThrowsMessage<TError_Verificacion>(
+                    Plataforma::Ruta_Visible(Carpeta + "Todo.dat") + ": no existe"));
     EXPECT_THROW(Verificar_Datos(Carpeta + "no_existe"), TError_Verificacion);
 }
 

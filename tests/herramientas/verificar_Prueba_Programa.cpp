@@ -1,4 +1,5 @@
 // El ejecutable verificar_datos: estado de salida, informe y archivos intactos.
+#include "Plataforma.h"
 #include "Programa_Externo.h"
 #include "Verificador_Datos.h"
 #include "verificar_Apoyo.h"
@@ -71,7 +72,8 @@ TEST_F(Verificar_Programa, Estado_De_Salida_E_Informe) {
         const TEjecucion_Programa Ejecucion =
             Ejecutar_Programa(RUTA_VERIFICAR_DATOS, Argumentos, Carpeta);
         EXPECT_EQ(Ejecucion.Estado, Caso.Estado) << Ejecucion.Salida;
-        EXPECT_THAT(Ejecucion.Salida, testing::HasSubstr(Caso.Texto));
+        // Las rutas, como las escribe el sistema.
+        EXPECT_THAT(Ejecucion.Salida, testing::HasSubstr(Plataforma::Ruta_Visible(Caso.Texto)));
     }
 }
 

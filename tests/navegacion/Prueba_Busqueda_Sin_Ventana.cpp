@@ -1,4 +1,6 @@
 #include "Busqueda_Sin_Ventana.h"
+#include "Nombres_Con_Controles.h"
+#include "Plataforma.h"
 #include "Prueba_Navegacion.h"
 
 #include <sstream>
@@ -23,7 +25,7 @@ protected:
     TResultado Buscar(const std::string& Numero) const {
         std::ostringstream Salida;
         std::ostringstream Errores;
-        const int Estado = Buscar_Sin_Ventana(Numero, Carpeta.Ruta(), Salida, Errores);
+        const int Estado = Buscar_Sin_Ventana(Numero, {Carpeta.Ruta()}, Salida, Errores);
         return {Estado, Salida.str(), Errores.str()};
     }
 
@@ -83,6 +85,16 @@ TEST_F(TPrueba_Sin_Ventana, Menos_De_Una_Pagina_Y_Nombres_Con_Tabulador) {
                                 "20\t01-02-03\tMi randa\tSucre\tPetare \xC3\x81\n");
 }
 
+// Ningún control de los nombres llega a la salida: cada fila, una línea de cinco columnas.
+TEST_F(TPrueba_Sin_Ventana, Nombres_Con_Controles_Salen_Visibles) {
+    Escribir_Fichas(Fichas_Decenas(2));
+    Escribir_Archivo("Ubica.txt", Linea_Con_Controles("010203"));
+    const TResultado Resultado = Buscar("10");
+    EXPECT_EQ(Resultado.Estado, 0);
+    const std::string Fila = "\t01-02-03\t" + std::string(Nombres_Visibles) + "\n";
+    EXPECT_EQ(Resultado.Salida, "0" + Fila + "10" + Fila);
+}
+
 TEST_F(TPrueba_Sin_Ventana, Sin_Tabla_Avisa_Y_Deja_Los_Nombres_Vacios) {
     Carpeta.Borrar("Ubica.txt");
     const TResultado Resultado = Buscar("500");
@@ -115,8 +127,9 @@ TEST_F(TPrueba_Sin_Ventana, Sin_Todo_Dat_Da_El_Mensaje_Del_Programa) {
     const TResultado Resultado = Buscar("500");
     EXPECT_EQ(Resultado.Estado, 1);
     EXPECT_EQ(Resultado.Salida, "");
-    EXPECT_EQ(Resultado.Errores, "Error fatal en la Aplicación. El archivo \"" + Carpeta.Ruta() +
-                                     "/Todo.dat\" no existe\n");
+    EXPECT_EQ(Resultado.Errores, "Error fatal en la Aplicación. El archivo \"" +
+                                     Plataforma::Ruta_Visible(Carpeta.Ruta() + "/Todo.dat") +
+                                     "\" no existe\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Alarma.h"
 #include "Error_Entrada_Salida.h"
 #include "No_Regulares.h"
+#include "Plataforma.h"
 #include "Prueba_Navegacion.h"
 
 namespace {
@@ -73,9 +74,10 @@ TEST_F(TPrueba_No_Regulares, En_Lugar_De_Todo_Dat) {
     Escribir_Archivo("Ubica.txt", "010203/A/B/C/\n");
     Con_Cada_Una("Todo.dat", [this](TNavegacion& Otra, const TVentana_Falsa& Otra_Ventana) {
         EXPECT_EQ(Otra_Ventana.Llamadas,
-                  (std::vector<std::string>{"Mensaje Error fatal en la Aplicación. El archivo \"" +
-                                                Carpeta.Ruta() + "/Todo.dat\" no existe",
-                                            "Terminar"}));
+                  (std::vector<std::string>{
+                      "Mensaje Error fatal en la Aplicación. El archivo \"" +
+                          Plataforma::Ruta_Visible(Carpeta.Ruta() + "/Todo.dat") + "\" no existe",
+                      "Terminar"}));
         EXPECT_FALSE(Otra.Fichas().Abierto());
     });
 }

@@ -1,3 +1,4 @@
+#include "Carpetas_Datos.h"
 #include "Linea_Ordenes.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso_Linea{"numero_vacio_tal_cual", {"--buscar", ""}, {Buscar, {}, ""}},
         TCaso_Linea{"ayuda_corta", {"-h"}, {Ayuda, {}, {}}},
         TCaso_Linea{"ayuda_larga_tras_carpeta", {"d", "--help"}, {Ayuda, {}, {}}},
-        TCaso_Linea{"version", {"--version", "--nada"}, {Version, {}, {}}}),
+        TCaso_Linea{"version", {"--version", "--nada"}, {Version, {}, {}}},
+        TCaso_Linea{"datos_usuario", {"--datos-usuario"}, {Ventana, {}, {}, true}},
+        TCaso_Linea{"datos_usuario_con_buscar",
+                    {"--buscar", "7", "--datos-usuario"},
+                    {Buscar, {}, "7", true}},
+        TCaso_Linea{"datos_usuario_y_carpeta", {"--datos-usuario", "d"}, {Ventana, "d", {}, true}},
+        TCaso_Linea{
+            "datos_usuario_antes_de_ayuda", {"--datos-usuario", "--help"}, {Ayuda, {}, {}, true}},
+        TCaso_Linea{"datos_usuario_tras_ayuda_no_cuenta",
+                    {"--help", "--datos-usuario"},
+                    {Ayuda, {}, {}, false}},
+        TCaso_Linea{"datos_usuario_tras_dos_guiones_es_carpeta",
+                    {"--", "--datos-usuario"},
+                    {Ventana, "--datos-usuario", {}, false}}),
     [](const auto& Info) { return std::string(Info.param.Nombre); });
 
 class TPrueba_Linea_Erronea : public ::testing::TestWithParam<TCaso_Linea> {};
@@ -74,6 +88,48 @@ TEST(Linea_Ordenes, El_Mensaje_Nombra_Lo_Que_Sobra_O_Falta) {
     EXPECT_EQ(Mensaje({"-x"}), "opción desconocida: -x");
     EXPECT_EQ(Mensaje({"a", "b"}), "sobra \"b\": solo se admite una carpeta");
     EXPECT_EQ(Mensaje({"--buscar"}), "falta el número de --buscar");
+}
+
+// Sin CARPETA, la ayuda dice de dónde lee los datos y en qué orden, con el nombre con que se
+// llamó al programa.
+TEST(Linea_Ordenes, La_Ayuda_Dice_De_Donde_Lee_Los_Datos) {
+    const TLugares_Datos Lugares{"/home/ana/.local/share/ConsultaCedulas", "/usr/lib/programa"};
+    const std::string Instalada = Texto_Ayuda("consultacedulas", true, Lugares);
+    EXPECT_TRUE(Instalada.starts_with("Uso: consultacedulas [CARPETA]\n"
+                                      "     consultacedulas --buscar NÚMERO [CARPETA]\n"));
+    EXPECT_EQ(Instalada.find("ConsultaCedulas ["), std::string::npos) << Instalada;
+    const auto Usuario = Instalada.find("  1. /home/ana/.local/share/ConsultaCedulas (");
+    const auto Programa = Instalada.find("  2. /usr/lib/programa (");
+    EXPECT_NE(Usuario, std::string::npos) << Instalada;
+    EXPECT_NE(Programa, std::string::npos) << Instalada;
+    EXPECT_EQ(Instalada.find("--datos-usuario"), std::string::npos)
+        << "la orden instalada ya la lleva puesta";
+
+    const std::string Fuente = Texto_Ayuda("ConsultaCedulas", false, Lugares);
+    EXPECT_TRUE(Fuente.starts_with("Uso: ConsultaCedulas [CARPETA]\n")) << Fuente;
+    EXPECT_NE(Fuente.find("sin ella, de la carpeta del ejecutable.\n"), std::string::npos);
+    EXPECT_NE(Fuente.find("--datos-usuario  sin CARPETA, lee antes de la carpeta de datos del "
+                          "usuario\n                   (/home/ana/.local/share/ConsultaCedulas)"),
+              std::string::npos)
+        << Fuente;
+    EXPECT_EQ(Fuente.find("  1. "), std::string::npos);
+
+    // Sin carpeta del usuario conocida, solo queda la del programa.
+    const std::string Sin_Usuario = Texto_Ayuda("consultacedulas", true, {{}, "/usr/lib/programa"});
+    EXPECT_NE(Sin_Usuario.find("sin ella, de la carpeta del ejecutable.\n"), std::string::npos)
+        << Sin_Usuario;
+}
+
+TEST(Linea_Ordenes, Sin_Carpeta_Busca_En_La_Del_Usuario_Solo_Si_Se_Pide) {
+    const TLugares_Datos Lugares{"/u/ConsultaCedulas", "/p"};
+    EXPECT_EQ(Carpetas_Busqueda(true, Lugares),
+              (std::vector<std::string>{"/u/ConsultaCedulas", "/p"}));
+    EXPECT_EQ(Carpetas_Busqueda(false, Lugares), std::vector<std::string>{"/p"});
+    EXPECT_EQ(Carpetas_Busqueda(true, {{}, "/p"}), std::vector<std::string>{"/p"});
+    TOrden_Programa Con_Carpeta;
+    Con_Carpeta.Carpeta = "d";
+    Con_Carpeta.Datos_Usuario = true;
+    EXPECT_EQ(Carpetas_Datos(Con_Carpeta), std::vector<std::string>{"d"});
 }
 
 } // namespace

@@ -4,14 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool Archivo_Abierto(const QString& Ruta) {
+int Descriptor_De(const QString& Ruta) {
     const QString Canonica = QFileInfo(Ruta).canonicalFilePath();
     const QDir Descriptores(QStringLiteral("/proc/self/fd"));
     for (const QString& Descriptor :
          Descriptores.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         if (QFile::symLinkTarget(Descriptores.filePath(Descriptor)) == Canonica) {
-            return true;
+            return Descriptor.toInt();
         }
     }
-    return false;
+    return -1;
+}
+
+bool Archivo_Abierto(const QString& Ruta) {
+    return Descriptor_De(Ruta) >= 0;
 }

@@ -1,5 +1,7 @@
 #include "Ayuda_Pruebas.h"
 
+#include "Plataforma.h"
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QScreen>
@@ -83,6 +85,10 @@ void Escribir_Ubica(const QString& Carpeta) {
 
 std::string Bytes_De(const QString& Ruta) {
     return QFile::encodeName(Ruta).toStdString();
+}
+
+QString Ruta_Visible(const QString& Ruta) {
+    return QString::fromStdString(Plataforma::Ruta_Visible(Ruta.toStdString()));
 }
 
 bool Hay_Color(const QImage& Imagen, QRgb Color, int Tolerancia) {

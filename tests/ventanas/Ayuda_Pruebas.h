@@ -44,6 +44,8 @@ void Escribir_Fichas(const QString& Carpeta, int Cantidad);
 // Ubica.txt con los nombres de los doce códigos de Escribir_Fichas: "E<a>", "D<a><b>", "M<a><b>".
 void Escribir_Ubica(const QString& Carpeta);
 std::string Bytes_De(const QString& Ruta);
+// La Ruta como la muestra el programa (en Windows, con "\").
+QString Ruta_Visible(const QString& Ruta);
 
 // Si el sistema de archivos admite una carpeta llamada Nombre (Windows no admite < > : " | ? *).
 bool Nombre_Admitido(const QString& Nombre);

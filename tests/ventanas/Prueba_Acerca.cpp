@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -21,7 +22,7 @@ namespace {
 const QString Autor = QStringLiteral("Equipo de ConsultaCedulas");
 const QString Correo = QStringLiteral("consultacedulas@example.org");
 const QString Web = QStringLiteral("https://consultacedulas.example.org");
-const QString Telefonos = QStringLiteral("+58 (000) 000-0000 / +58 (000) 000-0001 (ficticios)");
+const QString Telefonos = QStringLiteral("+58 (000) 000-0000 / 000-0001 (ficticios)");
 const QString Direccion_1 = QStringLiteral("Calle Ejemplo, Edificio Muestra, Piso 0");
 const QString Direccion_2 = QStringLiteral("Ciudad Ficticia 0000, Venezuela");
 
@@ -221,12 +222,18 @@ private slots:
 
     void Texto_Descriptivo() {
         TBanco Banco;
+        QVERIFY(Banco.Mostrar_Acerca());
         const QStringList Lineas =
             Banco.Control<QPlainTextEdit>("Memo1")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(Lineas.size(), 10);
         QVERIFY(Lineas[0].contains(QStringLiteral("referendo consultivo de febrero de 2003")));
-        QVERIFY(Lineas[1].contains(QStringLiteral("Windows 98, ME y XP")));
-        QVERIFY(Lineas[1].contains(QStringLiteral("Linux con Qt 6")));
+        // Cada edición nombra el sistema en que funciona.
+        const QString Sistema = QSysInfo::productType() == QLatin1String("windows")
+                                    ? QStringLiteral("Windows 10 y 11 de 64 bits")
+                                    : QStringLiteral("Linux con Qt 6");
+        QCOMPARE(Lineas[1],
+                 QStringLiteral("Fue hecha para Windows 98, ME y XP; esta edición funciona en ") +
+                     Sistema + QLatin1Char('.'));
         QCOMPARE(Lineas[2], QString());
         QCOMPARE(Lineas[3], QStringLiteral("Autor: ") + Autor);
         QCOMPARE(Lineas[4], QStringLiteral("E-Mail: ") + Correo);

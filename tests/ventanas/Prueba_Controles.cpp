@@ -291,35 +291,42 @@ private slots:
         QCOMPARE(Banco.Caja->text(), Texto_Tras_Salir);
     }
 
-    // Las flechas parten del entero escrito (1 si no lo es) y dejan el resultado en 1 … 100000.
+    // Las flechas parten del entero escrito (1 si no lo es) y dejan el resultado en 1 … 100000,
+    // seleccionado para teclear encima; en un tope, la flecha que saldría de él no hace nada.
     void Caja_Flechas_Dentro_Del_Intervalo_data() {
         QTest::addColumn<QString>("Tecleado");
         QTest::addColumn<Qt::Key>("Tecla");
         QTest::addColumn<int>("Final");
-        QTest::newRow("sube") << "20" << Qt::Key_Up << 21;
-        QTest::newRow("baja") << "20" << Qt::Key_Down << 19;
-        QTest::newRow("tope arriba") << "100000" << Qt::Key_Up << 100000;
-        QTest::newRow("tope abajo") << "1" << Qt::Key_Down << 1;
-        QTest::newRow("cero sube") << "0" << Qt::Key_Up << 1;
-        QTest::newRow("negativo sube") << "-5" << Qt::Key_Up << 1;
-        QTest::newRow("negativo baja") << "-5" << Qt::Key_Down << 1;
-        QTest::newRow("sobre el máximo baja") << "100001" << Qt::Key_Down << 100000;
-        QTest::newRow("muy por encima baja") << "250000" << Qt::Key_Down << 100000;
-        QTest::newRow("vacía sube") << "" << Qt::Key_Up << 2;
-        QTest::newRow("no cabe sube") << "99999999999" << Qt::Key_Up << 2;
-        QTest::newRow("página arriba") << "99995" << Qt::Key_PageUp << 100000;
-        QTest::newRow("página abajo desde cero") << "0" << Qt::Key_PageDown << 1;
+        QTest::addColumn<bool>("Paso");
+        QTest::newRow("sube") << "20" << Qt::Key_Up << 21 << true;
+        QTest::newRow("baja") << "20" << Qt::Key_Down << 19 << true;
+        QTest::newRow("tope arriba") << "100000" << Qt::Key_Up << 100000 << false;
+        QTest::newRow("tope arriba baja") << "100000" << Qt::Key_Down << 99999 << true;
+        QTest::newRow("tope abajo") << "1" << Qt::Key_Down << 1 << false;
+        QTest::newRow("tope abajo sube") << "1" << Qt::Key_Up << 2 << true;
+        QTest::newRow("cero sube") << "0" << Qt::Key_Up << 1 << true;
+        QTest::newRow("negativo sube") << "-5" << Qt::Key_Up << 1 << true;
+        QTest::newRow("negativo baja") << "-5" << Qt::Key_Down << 1 << true;
+        QTest::newRow("sobre el máximo baja") << "100001" << Qt::Key_Down << 100000 << true;
+        QTest::newRow("muy por encima baja") << "250000" << Qt::Key_Down << 100000 << true;
+        QTest::newRow("vacía sube") << "" << Qt::Key_Up << 2 << true;
+        QTest::newRow("no cabe sube") << "99999999999" << Qt::Key_Up << 2 << true;
+        QTest::newRow("página arriba") << "99995" << Qt::Key_PageUp << 100000 << true;
+        QTest::newRow("página abajo desde cero") << "0" << Qt::Key_PageDown << 1 << true;
     }
 
     void Caja_Flechas_Dentro_Del_Intervalo() {
         QFETCH(QString, Tecleado);
         QFETCH(Qt::Key, Tecla);
         QFETCH(int, Final);
+        QFETCH(bool, Paso);
         TBanco Banco;
         Teclear(Banco.Caja, Tecleado);
         QTest::keyClick(Banco.Caja, Tecla);
         QCOMPARE(Banco.Caja->Valor_Escrito(), Final);
         QCOMPARE(Banco.Caja->text(), QString::number(Final));
+        const auto* Editor = Banco.Caja->findChild<QLineEdit*>();
+        QCOMPARE(Editor->selectedText(), Paso ? QString::number(Final) : QString());
     }
 
     // El panel pinta los mismos píxeles que un QFrame con el mismo marco: el bisel elevado de

@@ -3,6 +3,7 @@
 // y el número en cifras, que pegado en la caja de búsqueda se encuentra.
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
+#include "Nombres_Con_Controles.h"
 #include "Unidad_Principal.h"
 
 #include <QAction>
@@ -26,12 +27,19 @@ QString Linea(int I) {
     return QStringLiteral("%1\t0%2-0%3-07\tE%2\tD%2%3\tM%2%3\n").arg(10 * I).arg(A).arg(B);
 }
 
-// Una carpeta con Fichas fichas y su Ubica.txt, y la ventana principal arrancada sobre ella.
+// Una carpeta con Fichas fichas y su Ubica.txt (el de Escribir_Ubica, o Ubica si se da), y la
+// ventana principal arrancada sobre ella.
 class TConsulta {
 public:
-    explicit TConsulta(int Fichas = 60) {
+    explicit TConsulta(int Fichas = 60, const std::string& Ubica = {}) {
         Escribir_Fichas(Carpeta.path(), Fichas);
-        Escribir_Ubica(Carpeta.path());
+        if (Ubica.empty()) {
+            Escribir_Ubica(Carpeta.path());
+        } else {
+            QFile Archivo(Carpeta.filePath(QStringLiteral("Ubica.txt")));
+            Archivo.open(QIODevice::WriteOnly);
+            Archivo.write(Ubica.data(), static_cast<qint64>(Ubica.size()));
+        }
         Forma = std::make_unique<TForma_Principal>(Bytes_De(Carpeta.path()), ".");
         Forma->show();
         const auto* Contador = Control<QLabel>("StaticText8");
@@ -168,6 +176,22 @@ private slots:
         QGuiApplication::clipboard()->setText(Sin_Tocar);
         Consulta.Copiar()->trigger();
         QCOMPARE(Portapapeles(), Esperado);
+    }
+
+    // Los controles de los nombres no llegan al portapapeles: cada fila copiada es una línea de
+    // cinco columnas.
+    void Nombres_Con_Controles_Se_Copian_Visibles() {
+        TConsulta Consulta(12, Linea_Con_Controles("010007") + Linea_Con_Controles("020107"));
+        QVERIFY(Consulta.Arrancada);
+        QTableView* Rejilla = Consulta.Rejilla();
+        Rejilla->selectionModel()->select(
+            QItemSelection(Rejilla->model()->index(0, 0), Rejilla->model()->index(1, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Consulta.Copiar()->trigger();
+        const std::string Nombres(Nombres_Visibles);
+        QCOMPARE(Portapapeles().toUtf8(),
+                 QByteArray::fromStdString("0\t01-00-07\t" + Nombres + "\n10\t02-01-07\t" +
+                                           Nombres + "\n"));
     }
 
     // Un número copiado de la rejilla (con el separador de miles que muestra) y pegado en la

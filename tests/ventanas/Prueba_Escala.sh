@@ -2,7 +2,7 @@
 # La ventana principal a escala doble (QT_SCALE_FACTOR=2) en un servidor X virtual: toda la
 # disposición crece al doble y el contador sigue escrito en amarillo. La captura queda en la
 # carpeta de capturas como principal_x2.png, para mirarla: letras y glifos nítidos, nada
-# cortado.
+# cortado. Después llega un gestor de ventanas: el exterior, marco incluido, también al doble.
 # Uso: Prueba_Escala.sh CONSULTACEDULAS GENERAR_DATOS CARPETA_CAPTURAS
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../comun/Pantalla_Virtual.sh
@@ -28,4 +28,13 @@ granate=$(Contar_Pixeles pantalla-contador '#800000')
 mkdir -p "$capturas"
 Recortar pantalla "${WIDTH}x${HEIGHT}+0+0" principal
 cp "$trabajo/principal.png" "$capturas/principal_x2.png"
+
+# El gestor enmarca la ventana ya mostrada y publica su marco en píxeles de la pantalla: el
+# exterior queda en 1320 × 984, o uno o dos píxeles menos (el cliente crece de 2 en 2).
+Arrancar_Gestor openbox
+Exterior_Al_Doble() {
+    Medir_Marco "$ventana" && ((MARCO_ANCHO >= 1318 && MARCO_ANCHO <= 1320)) &&
+        ((MARCO_ALTO >= 982 && MARCO_ALTO <= 984))
+}
+Esperar 10 Exterior_Al_Doble || Fallo "exterior de ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?} con el gestor"
 echo "Captura en $capturas/principal_x2.png"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# El programa real en un servidor X virtual con un gestor de ventanas (openbox), manejado desde
-# fuera con xdotool y comprobado con xprop, xwininfo y capturas, que quedan en la carpeta de
-# capturas: tamaños exteriores y centrado con el marco del gestor, la ventana "Acerca de" sin
-# botones en el marco, la caja de incremento que no se corrige al abrir otra ventana, sus
-# flechas, y la caja de búsqueda sin foco tras un arranque fallido.
-# Uso: Prueba_Escritorio.sh CONSULTACEDULAS GENERAR_DATOS CARPETA_CAPTURAS
+# El programa real en un servidor X virtual con un gestor de ventanas, manejado desde fuera con
+# xdotool y comprobado con xprop, xwininfo y capturas, que quedan en la carpeta de capturas:
+# tamaños exteriores y centrado con el marco que publica el gestor desde que la ventana aparece,
+# la ventana "Acerca de" con título y sin menú ni botones, la caja de incremento que no se
+# corrige al abrir otra ventana, sus flechas, y la caja de búsqueda sin foco tras un arranque
+# fallido.
+# Uso: Prueba_Escritorio.sh CONSULTACEDULAS GENERAR_DATOS CARPETA_CAPTURAS GESTOR
+# (GESTOR: openbox, metacity o metacity-sin-composicion, como en Arrancar_Gestor)
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../comun/Pantalla_Virtual.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../comun/Pantalla_Virtual.sh"
@@ -12,12 +14,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../comun/Pantalla_Virtual.sh"
 programa=$1
 generador=$2
 capturas=$3
+nombre_gestor=$4
 ancho_pantalla=1024
 alto_pantalla=768
 
 Abrir_Trabajo
 Arrancar_Pantalla "${ancho_pantalla}x$alto_pantalla"
-Arrancar_Gestor
+Arrancar_Gestor "$nombre_gestor"
 mkdir -p "$capturas"
 
 contador=159x19+161+9 # el interior de StaticText8
@@ -48,6 +51,13 @@ Zona_Quieta() {
 }
 # Clic en un punto del cliente de la principal.
 Clic() { xdotool mousemove --window "$ventana" "$1" "$2" click 1; }
+# El marco de la Ventana mide ANCHO x ALTO y está centrado desde que aparece: se espera solo a
+# que el gestor lo publique, y entonces ha de estar ya bien.
+Marco_Exacto() {
+    Esperar "$espera" Medir_Marco "$1" || Fallo "$4: el gestor no publicó su marco"
+    Marco_Centrado "$1" "$2" "$3" "$ancho_pantalla" "$alto_pantalla" ||
+        Fallo "$4: marco de ${MARCO_ANCHO}x${MARCO_ALTO}+${MARCO_X}+${MARCO_Y} al aparecer"
+}
 Ventana_Activa() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 Sin_Ventana() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 espera=20 # segundos, como mucho, para lo que depende del gestor y de la carga de la máquina
@@ -57,7 +67,7 @@ Capturar_Y_Cerrar() {
     local ventana_abierta=$1 patron=$2 nombre=$3 tecla=$4
     Esperar "$espera" Ventana_Activa "$ventana_abierta" || Fallo "$patron no se activó"
     Capturar "$nombre"
-    cp "$trabajo/$nombre.png" "$capturas/escritorio_$nombre.png"
+    cp "$trabajo/$nombre.png" "$capturas/escritorio_${nombre_gestor}_$nombre.png"
     xdotool key "$tecla"
     Esperar "$espera" Sin_Ventana "$patron" || Fallo "$tecla no cerró $patron"
     Esperar "$espera" Ventana_Activa "$ventana" || Fallo "la principal no volvió a activarse"
@@ -89,8 +99,7 @@ if (($(id -u) == 0)); then
 fi
 Arrancar_Programa "${usuario[@]}" "$trabajo/ilegible/ConsultaCedulas"
 Esperar_Principal "$espera" || Fallo "no apareció la ventana principal con Todo.dat ilegible"
-Esperar "$espera" Marco_Centrado "$ventana" 660 492 "$ancho_pantalla" "$alto_pantalla" ||
-    Fallo "marco de la principal ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
+Marco_Exacto "$ventana" 660 492 "la principal"
 Medir_Cliente "$ventana"
 cuadro=$(Esperar_Ventana "$espera" '^Consultacedulas$') || Fallo "no apareció el cuadro de error"
 Capturar_Y_Cerrar "$cuadro" '^Consultacedulas$' error Return
@@ -112,11 +121,10 @@ Esperar_Fin "$espera" || Fallo "el programa no terminó al cerrar"
 Preparar_Carpeta "$trabajo/programa" "$programa" "$generador" --fichas 100000 --lineas 300
 Arrancar_Programa "$trabajo/programa/ConsultaCedulas"
 Esperar_Principal "$espera" || Fallo "no apareció la ventana principal"
-Esperar "$espera" Marco_Centrado "$ventana" 660 492 "$ancho_pantalla" "$alto_pantalla" ||
-    Fallo "marco de la principal ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
+Marco_Exacto "$ventana" 660 492 "la principal"
 Medir_Cliente "$ventana"
 Esperar "$espera" Contador_Escrito inicio "$contador" || Fallo "el arranque no escribió el contador"
-cp "$trabajo/inicio.png" "$capturas/escritorio_inicio.png"
+cp "$trabajo/inicio.png" "$capturas/escritorio_${nombre_gestor}_inicio.png"
 
 # Aquí la búsqueda tiene el foco: el 5 va a ella, y queda como la del arranque fallido.
 xdotool type --delay 20 5
@@ -132,13 +140,19 @@ xdotool key ctrl+a
 xdotool type --delay 20 0
 Clic 600 20
 acerca=$(Esperar_Ventana "$espera" 'Acerca de') || Fallo "no apareció la ventana Acerca de"
-Esperar "$espera" Marco_Centrado "$acerca" 576 344 "$ancho_pantalla" "$alto_pantalla" ||
-    Fallo "marco de Acerca de ${MARCO_ANCHO:-?}x${MARCO_ALTO:-?}+${MARCO_X:-?}+${MARCO_Y:-?}"
-# Sin barra de título: el marco no lleva menú ni botones. Pistas de Motif: funciones y
-# decoraciones; mover y redimensionar; solo el borde.
-((MARCO_ARRIBA <= 2)) || Fallo "Acerca de con barra de título de $MARCO_ARRIBA píxeles"
+Marco_Exacto "$acerca" 576 344 "Acerca de"
+# Con barra de título, sin menú ni botones. Pistas de Motif: funciones y decoraciones; mover y
+# redimensionar; título, asa de redimensionar y borde. Un gestor que respeta las funciones no
+# ofrece cerrar, minimizar ni maximizar.
+((MARCO_ARRIBA >= 10)) || Fallo "Acerca de con barra de título de $MARCO_ARRIBA píxeles"
 pistas=$(xprop -id "$acerca" _MOTIF_WM_HINTS)
-[[ $pistas == *"= 0x3, 0x6, 0x2, 0x0, 0x0" ]] || Fallo "pistas de Motif: $pistas"
+[[ $pistas == *"= 0x3, 0x6, 0xe, 0x0, 0x0" ]] || Fallo "pistas de Motif: $pistas"
+acciones=$(xprop -id "$acerca" _NET_WM_ALLOWED_ACTIONS)
+[[ $acciones == *_NET_WM_ACTION_MOVE* && $acciones == *_NET_WM_ACTION_RESIZE* ]] ||
+    Fallo "Acerca de no se puede mover y redimensionar: $acciones"
+if ((respeta_funciones)) && [[ $acciones =~ _NET_WM_ACTION_(CLOSE|MINIMIZE|MAXIMIZE) ]]; then
+    Fallo "Acerca de ofrece ${BASH_REMATCH[0]}: $acciones"
+fi
 Capturar_Y_Cerrar "$acerca" 'Acerca de' acerca Escape
 # Con el paso 0, avanzar una página deja la misma página.
 Clic "$(columna_x)" "$avanzar_pagina"
@@ -156,10 +170,14 @@ Esperar "$espera" Zona_Igual inicio-contador "$contador" || Fallo "la flecha no 
 Clic 600 20
 acerca=$(Esperar_Ventana "$espera" 'Acerca de') || Fallo "no volvió a aparecer Acerca de"
 Esperar "$espera" Ventana_Activa "$acerca" || Fallo "Acerca de no se activó"
-xdotool mousemove --window "$acerca" 100 300 click 1
+# "Cerrar" está al pie de la columna de la imagen, a 10 píxeles del borde de abajo del cliente,
+# que es más bajo cuanto más alto es el marco.
+Medir_Cliente "$acerca"
+xdotool mousemove --window "$acerca" 100 $((HEIGHT - 38)) click 1
+Medir_Cliente "$ventana"
 Esperar "$espera" Sin_Ventana 'Acerca de' || Fallo "Cerrar no cerró Acerca de"
 
 Clic "$(columna_x)" "$cerrar_programa"
 Esperar_Fin "$espera" || Fallo "el programa no terminó al cerrar"
 ((estado == 0)) || Fallo "el programa terminó con estado $estado: $(cat "$trabajo/programa.log")"
-echo "Capturas en $capturas: escritorio_inicio.png, escritorio_acerca.png, escritorio_error.png"
+echo "Capturas en $capturas: escritorio_${nombre_gestor}_{inicio,acerca,error}.png"

@@ -15,7 +15,8 @@ capturas=$3
 Abrir_Trabajo
 Arrancar_Pantalla 1024x768
 Preparar_Carpeta "$trabajo/programa" "$programa" "$generador" --fichas 3000000 --lineas 3000
-Arrancar_Programa "$trabajo/programa/ConsultaCedulas"
+# El cargador dinámico anota en la salida del programa cada biblioteca que carga.
+Arrancar_Programa env LD_DEBUG=files "$trabajo/programa/ConsultaCedulas"
 
 Esperar_Principal 10 || Fallo "no apareció la ventana principal"
 [[ $WIDTH == 652 && $HEIGHT == 464 ]] || Fallo "ventana de ${WIDTH}x${HEIGHT}, no 652x464"
@@ -28,6 +29,10 @@ Esperar 10 Contador_Escrito inicio "$contador" || Fallo "el arranque no escribi�
 (($(Contar_Pixeles inicio-contador '#800000') > 1000)) || Fallo "el contador no es granate"
 mkdir -p "$capturas"
 cp "$trabajo/inicio.png" "$capturas/extremo_inicio.png"
+# Los dibujos del programa se leen sin los complementos de formatos de imagen de Qt: no se carga
+# ninguno (ni, con el de SVG, QtSvg).
+cargados=$(grep -E 'file=.*(/imageformats/|libQt6Svg)' "$trabajo/programa.log" || true)
+[[ -z $cargados ]] || Fallo "cargó complementos de formatos de imagen: $cargados"
 Recortar inicio "$rejilla" inicio-rejilla
 
 # --- Clic en "Avanzar una Página" (fcButtonGroup2fcShapeBtn5, centro en 630, 303)

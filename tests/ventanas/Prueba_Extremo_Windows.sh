@@ -3,7 +3,8 @@
 # gestor de ventanas: datos generados por generar_datos.exe junto a una copia de
 # ConsultaCedulas.exe; la primera página, una búsqueda, un avance de página y el cierre, con
 # clics y teclas de xdotool, comprobados en capturas. La ventana tras la búsqueda queda en la
-# carpeta de capturas como windows_busqueda.png, para mirarla.
+# carpeta de capturas como windows_busqueda.png, para mirarla. Después, una carpeta llamada
+# "-reverse" es solo una carpeta.
 # Uso: Prueba_Extremo_Windows.sh CONSULTACEDULAS.exe GENERAR_DATOS.exe LOCALES CARPETA_CAPTURAS
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../comun/Pantalla_Virtual.sh
@@ -67,4 +68,17 @@ Esperar 10 Rejilla_Cambiada busqueda avance || Fallo "la página no cambió al a
 xdotool mousemove --window "$ventana" "$columna" 419 click 1
 Esperar_Fin 20 || Fallo "el programa no terminó al cerrar"
 ((estado == 0)) || Fallo "el programa terminó con estado $estado: $(cat "$trabajo/programa.log")"
+
+# --- Qt no ve los argumentos: con los mismos datos en una carpeta llamada "-reverse", tras "--",
+# la primera página sale igual, píxel a píxel, no en espejo.
+mkdir "$trabajo/-reverse"
+cp "$trabajo/programa/Todo.dat" "$trabajo/programa/Ubica.txt" "$trabajo/-reverse/"
+# Como la escribe el usuario: relativa a la carpeta actual, para que Qt pudiera tomarla por suya.
+cd "$trabajo"
+Arrancar_Programa_Windows "$trabajo/programa/ConsultaCedulas.exe" -- -reverse
+Esperar_Principal 30 || Fallo "-reverse: no apareció la ventana: $(cat "$trabajo/programa.log")"
+Esperar 20 Contador_Escrito opcion "$contador" || Fallo "-reverse: el contador no está escrito"
+Recortar opcion "$rejilla" opcion-rejilla
+diferentes=$(Diferencia inicio-rejilla opcion-rejilla)
+((diferentes == 0)) || Fallo "-reverse: $diferentes píxeles de la rejilla distintos"
 echo "Captura de la búsqueda en $capturas/windows_busqueda.png"

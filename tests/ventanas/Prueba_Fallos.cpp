@@ -1,10 +1,12 @@
 // Datos que no se pueden leer: el cuadro de error del arranque, la ventana que sigue abierta y
 // las órdenes que después fallan sin cambiar nada.
+#include "Archivo_Abierto.h"
 #include "Ayuda_Pruebas.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <grp.h>
 #include <unistd.h>
 
@@ -84,6 +86,26 @@ private slots:
         QCOMPARE(Consulta.Contador(), QString());
         QVERIFY(Consulta.Forma->close());
         QVERIFY(!Consulta.Forma->isVisible());
+    }
+
+    // Si cerrar Todo.dat falla, el cierre se queda en el cuadro de error: la ventana sigue
+    // abierta, y el programa no acaba.
+    void Cierre_Fallido_Deja_La_Ventana() {
+        TConsulta_Prueba Consulta;
+        Escribir_Fichas(Consulta.Ruta, 2000);
+        Escribir_Ubica(Consulta.Ruta);
+        QVERIFY(Consulta.Arrancar());
+        QSignalSpy Fin(Consulta.Forma.get(), &TForma_Principal::Terminacion_Pedida);
+        TContestador Contestador;
+        // Cerrado a escondidas, el programa no lo puede cerrar.
+        const int Descriptor = Descriptor_De(Consulta.Ruta_De(QStringLiteral("Todo.dat")));
+        QVERIFY(Descriptor >= 0);
+        QVERIFY(::close(Descriptor) == 0);
+        QVERIFY(!Consulta.Forma->close());
+        QVERIFY(Contestador.Esperar(1));
+        QCOMPARE(Contestador.Vistos()[0].Icono, QMessageBox::Critical);
+        QVERIFY(Consulta.Forma->isVisible());
+        QCOMPARE(Fin.count(), 0);
     }
 
 private:

@@ -106,7 +106,8 @@ private slots:
         QTRY_COMPARE(Fin.count(), 1);
         const TCuadro_Visto& Mensaje = Contestador.Vistos()[1];
         QCOMPARE(Mensaje.Texto, QStringLiteral("Error fatal en la Aplicación. El archivo \"") +
-                                    Consulta.Ruta_De(QStringLiteral("Todo.dat\" no existe")));
+                                    Ruta_Visible(Consulta.Ruta_De(QStringLiteral("Todo.dat"))) +
+                                    QStringLiteral("\" no existe"));
         QCOMPARE(Mensaje.Formato, Qt::PlainText);
     }
 

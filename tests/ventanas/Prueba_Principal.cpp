@@ -5,6 +5,7 @@
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
 #include "Letras_Sistema.h"
+#include "Marco_Exterior.h"
 #include "Unidad_Acerca.h"
 #include "Unidad_Principal.h"
 
@@ -139,6 +140,46 @@ private slots:
         QCOMPARE(Contador, Fuente_Ventanas(10, true));
         QVERIFY(QFontInfo(Contador).bold());
         QVERIFY(Forma.minimumWidth() >= 633 && Forma.minimumWidth() < 652);
+    }
+
+    // El arranque corre en la primera activación: al estar activa la ventana, el contador ya
+    // está escrito, sin esperar al plazo que lo suple cuando la activación no llega.
+    void Arranque_En_La_Primera_Activacion() {
+        TConsulta Consulta;
+        QVERIFY(Consulta.Abrir());
+        QCOMPARE(Consulta.Contador(), QStringLiteral("2.000 / 1"));
+    }
+
+    // El marco que da el sistema de ventanas fija el cliente para que el exterior sea exacto y
+    // centra la ventana con él. El mismo marco otra vez no la cambia ni la mueve (quien la movió
+    // la encuentra donde la dejó); uno nuevo, sí, también uno nulo; uno sin sentido, no.
+    void Marco_Del_Sistema_De_Ventanas() {
+        QWidget Ventana;
+        Ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Ventana));
+        TMarco_Exterior Marco(QSize(660, 492));
+        const auto Centrada = [&Ventana](QMargins Con) {
+            QRect Exterior(QPoint(), QSize(660, 492));
+            Exterior.moveCenter(Ventana.screen()->availableGeometry().center());
+            return QRect(Exterior.topLeft() + QPoint(Con.left(), Con.top()),
+                         Exterior.size().shrunkBy(Con));
+        };
+        const QMargins Gestor(1, 20, 1, 5);
+        QVERIFY(Marco.Ajustar(Ventana, Gestor));
+        QCOMPARE(Ventana.geometry(), Centrada(Gestor));
+
+        Ventana.move(10, 10);
+        const QRect Movida = Ventana.geometry();
+        QVERIFY(!Marco.Ajustar(Ventana, Gestor));
+        QCOMPARE(Ventana.geometry(), Movida);
+
+        for (const QMargins Nuevo : {QMargins(5, 42, 5, 5), QMargins()}) {
+            QVERIFY(Marco.Ajustar(Ventana, Nuevo));
+            QCOMPARE(Ventana.geometry(), Centrada(Nuevo));
+        }
+        const QRect Antes = Ventana.geometry();
+        QVERIFY(!Marco.Ajustar(Ventana, QMargins(0, 200, 0, 0)));
+        QCOMPARE(Ventana.geometry(), Antes);
     }
 
     // La rejilla crece con la ventana; la barra superior no se mueve.
@@ -448,7 +489,8 @@ private slots:
         QTRY_COMPARE(Fin.count(), 1);
         const TCuadro_Visto& Mensaje = Contestador.Vistos()[0];
         QCOMPARE(Mensaje.Texto, QStringLiteral("Error fatal en la Aplicación. El archivo \"") +
-                                    Consulta.Ruta + QStringLiteral("/Todo.dat\" no existe"));
+                                    Ruta_Visible(Consulta.Ruta_De(QStringLiteral("Todo.dat"))) +
+                                    QStringLiteral("\" no existe"));
         QCOMPARE(Mensaje.Formato, Qt::PlainText);
         QCOMPARE(Mensaje.Icono, QMessageBox::NoIcon);
         QCOMPARE(Mensaje.Titulo, QStringLiteral("prueba_principal"));

@@ -1,57 +1,24 @@
 #include "Archivo_Nuevo.h"
 
-#include "Error_Generacion.h"
+#include "Plataforma.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-#include <utility>
+#include <array>
+#include <random>
 
 std::string Texto_Ya_Existe(const std::string& Ruta) {
-    return "ya existe " + Ruta + "; no se sobrescribe nada";
+    return "ya existe " + Plataforma::Ruta_Visible(Ruta) + "; no se sobrescribe nada";
 }
 
-TArchivo_Nuevo::TArchivo_Nuevo(std::string Ruta_Archivo) : Ruta(std::move(Ruta_Archivo)) {
-    Descriptor = ::open(Ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (Descriptor < 0) {
-        if (errno == EEXIST) {
-            throw TError_Generacion(Texto_Ya_Existe(Ruta));
-        }
-        Fallo("crear", errno);
+// Dieciséis cifras hexadecimales al azar: un nombre que nadie más elige a la vez.
+std::string Ruta_Temporal(const std::string& Ruta) {
+    static std::mt19937_64 Azar{std::random_device{}()};
+    constexpr std::array<char, 16> Cifras{'0', '1', '2', '3', '4', '5', '6', '7',
+                                          '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+    std::string Sufijo;
+    for (auto Valor = Azar(); Sufijo.size() < 16; Valor >>= 4) {
+        Sufijo += Cifras[Valor & 0xF];
     }
-}
-
-TArchivo_Nuevo::~TArchivo_Nuevo() {
-    if (Descriptor >= 0) {
-        ::close(static_cast<int>(Descriptor));
-        ::unlink(Ruta.c_str());
-    }
-}
-
-void TArchivo_Nuevo::Escribir(std::string_view Bytes) {
-    while (!Bytes.empty()) {
-        const auto Escritos = ::write(static_cast<int>(Descriptor), Bytes.data(), Bytes.size());
-        if (Escritos < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fallo("escribir", errno);
-        }
-        Bytes.remove_prefix(static_cast<std::size_t>(Escritos));
-    }
-}
-
-void TArchivo_Nuevo::Terminar() {
-    const auto Cerrando = static_cast<int>(Descriptor);
-    Descriptor = -1;
-    if (::close(Cerrando) != 0) {
-        const int Error = errno;
-        ::unlink(Ruta.c_str());
-        Fallo("cerrar", Error);
-    }
-}
-
-void TArchivo_Nuevo::Fallo(const std::string& Accion, int Codigo) const {
-    throw TError_Generacion("no se puede " + Accion + " " + Ruta + ": " + std::strerror(Codigo));
+    const auto Barra = Ruta.find_last_of("/\\");
+    const auto Inicio = Barra == std::string::npos ? 0 : Barra + 1;
+    return Ruta.substr(0, Inicio) + "." + Ruta.substr(Inicio) + "." + Sufijo;
 }

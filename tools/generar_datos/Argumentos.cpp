@@ -48,6 +48,8 @@ TOrden_Generacion Interpretar_Argumentos(const std::vector<std::string>& Argumen
         } else if (Argumento == "-h" || Argumento == "--help") {
             Orden.Peticion = TPeticion_Generacion::Ayuda;
             return Orden;
+        } else if (Argumento == "--apinada") {
+            Orden.Parametros.Apinada = true;
         } else if (Argumento == "--version") {
             Orden.Peticion = TPeticion_Generacion::Version;
             return Orden;
@@ -75,6 +77,7 @@ std::string Ayuda_Generar_Datos() {
            "  --fichas N    registros de Todo.dat (3000000)\n"
            "  --lineas M    líneas de Ubica.txt (3000)\n"
            "  --semilla S   semilla del azar (1)\n"
+           "  --apinada     claves que caen juntas en un índice de dispersión fija\n"
            "  -h, --help    muestra esta ayuda y termina\n"
            "  --version     muestra la versión y termina\n"
            "\n"

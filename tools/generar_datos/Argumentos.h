@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// La orden: generar_datos [--fichas N] [--lineas M] [--semilla S] [--] CARPETA, o bien
+// La orden: generar_datos [--fichas N] [--lineas M] [--semilla S] [--apinada] [--] CARPETA, o bien
 // -h, --help o --version, que no generan nada.
 enum class TPeticion_Generacion { Generar, Ayuda, Version };
 
@@ -22,7 +22,7 @@ public:
 };
 
 inline constexpr const char* Uso_Generar_Datos =
-    "uso: generar_datos [--fichas N] [--lineas M] [--semilla S] CARPETA";
+    "uso: generar_datos [--fichas N] [--lineas M] [--semilla S] [--apinada] CARPETA";
 
 // Texto de --help, con su salto de línea final.
 std::string Ayuda_Generar_Datos();

@@ -57,7 +57,7 @@ void Crear_Carpeta(const std::string& Carpeta) {
 
 TDatos_Generados Producir_Datos(const TParametros_Generacion& Parametros) {
     Exigir_Parametros_Validos(Parametros);
-    auto Tabla = Producir_Tabla(Parametros.Lineas, Parametros.Semilla);
+    auto Tabla = Producir_Tabla(Parametros.Lineas, Parametros.Semilla, Parametros.Apinada);
     TDatos_Generados Datos;
     Datos.Ubicaciones = std::move(Tabla.Texto);
     TProductor_Fichas Productor(Parametros.Fichas, Parametros.Semilla, Tabla.Codigos);
@@ -72,7 +72,7 @@ void Generar_Datos(const TParametros_Generacion& Parametros, const std::string& 
     Exigir_Que_No_Exista(Ruta_Fichas);
     Exigir_Que_No_Exista(Ruta_Ubicaciones);
     Exigir_Parametros_Validos(Parametros);
-    const auto Tabla = Producir_Tabla(Parametros.Lineas, Parametros.Semilla);
+    const auto Tabla = Producir_Tabla(Parametros.Lineas, Parametros.Semilla, Parametros.Apinada);
     TProductor_Fichas Productor(Parametros.Fichas, Parametros.Semilla, Tabla.Codigos);
 
     Crear_Carpeta(Carpeta);

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
-// Qué datos inventar: cuántas fichas tiene Todo.dat, cuántas líneas Ubica.txt y con qué
-// semilla. La misma semilla da los mismos bytes en cualquier máquina.
+// Qué datos inventar: cuántas fichas tiene Todo.dat, cuántas líneas Ubica.txt, con qué
+// semilla y si sus claves son apiñadas. La misma semilla da los mismos bytes en cualquier máquina.
 struct TParametros_Generacion {
     std::int64_t Fichas = 3'000'000;
     std::int32_t Lineas = 3000;
     std::uint64_t Semilla = 1;
+    // Claves que se atascan en un índice de dispersión fija (ver Claves_Apinadas).
+    bool Apinada = false;
 };
 
 // El contenido de los dos archivos.

@@ -1,6 +1,7 @@
 #include "Tabla_Generada.h"
 
 #include "Azar.h"
+#include "Claves_Apinadas.h"
 #include "Nombres.h"
 
 #include <algorithm>
@@ -119,13 +120,14 @@ std::string Clave_Codigo(const TCodigo& Codigo) {
     return Clave;
 }
 
-TTabla_Generada Producir_Tabla(std::int32_t Lineas, std::uint64_t Semilla) {
+TTabla_Generada Producir_Tabla(std::int32_t Lineas, std::uint64_t Semilla, bool Apinada) {
     const auto Total = static_cast<std::size_t>(Lineas);
     const std::size_t Repetidas = Total < 2 ? 0 : std::max<std::size_t>(1, Total / 100);
     TAzar Azar(Mezclar(Semilla, TFlujo::Codigos));
 
     TTabla_Generada Tabla;
-    Tabla.Codigos = Codigos_Distintos(Total - Repetidas, Azar);
+    Tabla.Codigos =
+        Apinada ? Codigos_Apinados(Total - Repetidas) : Codigos_Distintos(Total - Repetidas, Azar);
     for (const auto& Linea : Ordenar_Lineas(Tabla.Codigos.size(), Repetidas, Azar)) {
         Escribir_Linea(Tabla.Texto, Semilla, Tabla.Codigos[Linea.Codigo], Linea.Repetida);
     }

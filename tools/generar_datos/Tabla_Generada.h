@@ -20,5 +20,6 @@ inline constexpr std::int32_t Maximo_Lineas = 1'000'000;
 std::string Clave_Codigo(const TCodigo& Codigo);
 
 // Lineas líneas "CCCCCC/Estado/Distrito/Municipio/" terminadas en CRLF, ordenadas por código;
-// algunas claves se repiten más adelante con otro municipio. Lineas va de 1 a Maximo_Lineas.
-TTabla_Generada Producir_Tabla(std::int32_t Lineas, std::uint64_t Semilla);
+// algunas claves se repiten más adelante con otro municipio. Lineas va de 1 a Maximo_Lineas. Con
+// Apinada, los códigos son los de Codigos_Apinados.
+TTabla_Generada Producir_Tabla(std::int32_t Lineas, std::uint64_t Semilla, bool Apinada = false);

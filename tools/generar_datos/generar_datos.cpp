@@ -1,5 +1,6 @@
 #include "Argumentos.h"
 #include "Plataforma.h"
+#include "Salida_Orden.h"
 
 #include <iostream>
 
@@ -10,10 +11,10 @@ int main(int Cantidad, char** Valores) {
             Interpretar_Argumentos(Plataforma::Argumentos_Programa(Cantidad, Valores));
         switch (Orden.Peticion) {
         case TPeticion_Generacion::Ayuda:
-            std::cout << Ayuda_Generar_Datos();
+            Escribir_Salida_Estandar(Ayuda_Generar_Datos());
             return 0;
         case TPeticion_Generacion::Version:
-            std::cout << "generar_datos (ConsultaCedulas) " CONSULTA_VERSION "\n";
+            Escribir_Salida_Estandar("generar_datos (ConsultaCedulas) " CONSULTA_VERSION "\n");
             return 0;
         case TPeticion_Generacion::Generar:
             break;

@@ -26,21 +26,3 @@ std::size_t TArchivo_Lectura::Leer(unsigned char* Destino, std::size_t Bytes) {
     Posicion += static_cast<std::int64_t>(Leidos);
     return Leidos;
 }
-
-std::string Leer_Archivo(const std::string& Ruta) {
-    constexpr std::size_t Bloque = 1 << 16;
-    TArchivo_Lectura Archivo(Ruta);
-    std::string Contenido;
-    std::size_t Llenos = 0;
-    for (;;) {
-        Contenido.resize(Llenos + Bloque);
-        const std::size_t Leidos =
-            Archivo.Leer(reinterpret_cast<unsigned char*>(Contenido.data()) + Llenos, Bloque);
-        Llenos += Leidos;
-        if (Leidos < Bloque) {
-            break;
-        }
-    }
-    Contenido.resize(Llenos);
-    return Contenido;
-}

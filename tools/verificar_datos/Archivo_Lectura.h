@@ -20,6 +20,3 @@ private:
     Plataforma::TArchivo_Datos Archivo;
     std::int64_t Posicion = 0;
 };
-
-// El contenido entero del archivo.
-std::string Leer_Archivo(const std::string& Ruta);

@@ -1,64 +1,82 @@
 #include "Comprobacion_Geografia.h"
 
-#include "Lineas_Ubica.h"
+#include "Bufer.h"
+#include "Division_Lineas.h"
+#include "Error_Entrada_Salida.h"
+#include "Error_Verificacion.h"
+#include "Plataforma.h"
+#include "Texto.h"
 
-#include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace {
 
-void Buscar_Lineas_Sin_Barra(const std::vector<std::string_view>& Lineas,
-                             TInforme_Geografia& Informe) {
-    for (std::size_t Indice = 0; Indice < Lineas.size(); ++Indice) {
-        if (Lineas[Indice].find('/') != std::string_view::npos) {
-            continue;
+// Lo que TDivision_Lineas entrega: de cada línea solo interesa su código, y si no tiene.
+class TComprobacion final : private TReceptor_Lineas {
+public:
+    explicit TComprobacion(TInforme_Geografia& Informe_Geografia) : Informe(Informe_Geografia) {}
+
+    void Recorrer(Plataforma::TArchivo_Datos& Archivo) {
+        TDivision_Lineas Division(*this);
+        Division.Recorrer(
+            [&Archivo](std::int64_t Desde, char* Destino, std::size_t Bytes) {
+                return Archivo.Leer_En(Desde, Destino, Bytes);
+            },
+            Archivo.Tamano());
+        Informe.Total_Lineas = static_cast<std::int64_t>(Division.Lineas());
+    }
+
+private:
+    char* Espacio(std::size_t Bytes) override {
+        Bufer.resize(Bytes + Holgura_Bufer);
+        return Bufer.data();
+    }
+
+    // Las claves vacías no cuentan: ningún código da una clave vacía.
+    void Recibir(std::span<const TLinea_Partida> Lineas, bool) override {
+        for (const TLinea_Partida& Linea : Lineas) {
+            const std::string_view Clave = Linea.Campos[0];
+            if (Clave.empty()) {
+                continue;
+            }
+            const auto Numero = static_cast<std::int64_t>(Linea.Numero);
+            const auto [Primera, Nueva] = Primera_Linea.try_emplace(std::string(Clave), Numero);
+            if (!Nueva &&
+                Informe.Total_Claves_Repetidas++ < static_cast<std::int64_t>(Maximo_Ejemplos)) {
+                Informe.Primeras_Claves_Repetidas.push_back(
+                    {std::string(Clave), Numero, Primera->second});
+            }
         }
+    }
+
+    void Sin_Codigo(std::uint64_t Linea) override {
         if (Informe.Total_Lineas_Sin_Barra++ < static_cast<std::int64_t>(Maximo_Ejemplos)) {
-            Informe.Primeras_Lineas_Sin_Barra.push_back(static_cast<std::int64_t>(Indice) + 1);
+            Informe.Primeras_Lineas_Sin_Barra.push_back(static_cast<std::int64_t>(Linea));
         }
     }
-}
 
-// El código de una línea: lo que hay antes de su primera "/", sin sus CR; vacío sin "/".
-std::string Codigo_De_Linea(std::string_view Linea) {
-    const auto Barra = Linea.find('/');
-    if (Barra == std::string_view::npos) {
-        return {};
-    }
-    std::string Codigo(Linea.substr(0, Barra));
-    std::erase(Codigo, '\r');
-    return Codigo;
-}
+    void Primer_Bloque(std::size_t, std::size_t) override {}
+    void Bloque_Terminado(std::int64_t, bool) override {}
+    std::size_t Maximo_Codigo() const noexcept override { return Maximo_Caracteres_Nombre; }
+    std::size_t Maximo_Nombre() const noexcept override { return 0; }
+    bool Avisa_Sin_Codigo() const noexcept override { return true; }
 
-void Buscar_Claves_Repetidas(const std::vector<std::string_view>& Lineas,
-                             TInforme_Geografia& Informe) {
+    TInforme_Geografia& Informe;
+    TBufer Bufer;
     std::unordered_map<std::string, std::int64_t> Primera_Linea;
-    for (std::size_t Indice = 0; Indice < Lineas.size(); ++Indice) {
-        std::string Clave = Codigo_De_Linea(Lineas[Indice]);
-        if (Clave.empty()) {
-            continue;
-        }
-        const std::int64_t Linea = static_cast<std::int64_t>(Indice) + 1;
-        const auto [Posicion, Nueva] = Primera_Linea.try_emplace(Clave, Linea);
-        if (Nueva) {
-            continue;
-        }
-        if (Informe.Total_Claves_Repetidas++ < static_cast<std::int64_t>(Maximo_Ejemplos)) {
-            Informe.Primeras_Claves_Repetidas.push_back(
-                {std::move(Clave), Linea, Posicion->second});
-        }
-    }
-}
+};
 
 } // namespace
 
-TInforme_Geografia Comprobar_Geografia(const std::string& Ruta, std::string_view Contenido) {
+TInforme_Geografia Comprobar_Geografia(const std::string& Ruta) {
     TInforme_Geografia Informe;
     Informe.Ruta = Ruta;
-    const auto Lineas = Lineas_Ubica(Contenido);
-    Informe.Total_Lineas = static_cast<std::int64_t>(Lineas.size());
-    Buscar_Lineas_Sin_Barra(Lineas, Informe);
-    Buscar_Claves_Repetidas(Lineas, Informe);
+    try {
+        Plataforma::TArchivo_Datos Archivo;
+        Archivo.Abrir(Ruta);
+        TComprobacion(Informe).Recorrer(Archivo);
+    } catch (const TError_Entrada_Salida& Error) {
+        throw TError_Verificacion(Ruta, Error.what());
+    }
     return Informe;
 }

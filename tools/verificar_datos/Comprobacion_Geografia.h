@@ -3,8 +3,10 @@
 #include "Informe_Verificacion.h"
 
 #include <string>
-#include <string_view>
 
-// Claves repetidas y líneas sin "/" del Ubica.txt de Ruta, cuyo Contenido ya se leyó: sus líneas
-// son las entradas de la tabla y sus números, los de esas líneas.
-TInforme_Geografia Comprobar_Geografia(const std::string& Ruta, std::string_view Contenido);
+// Claves repetidas y líneas sin "/" del Ubica.txt de Ruta, leído con el mismo partidor de líneas
+// que la tabla del programa: de bloque en bloque, hasta el primer Ctrl-Z, sin tener nunca más de
+// un bloque. Sus líneas son las entradas de la tabla y sus números, los de esas líneas. Las
+// claves de más de Maximo_Caracteres_Nombre bytes, que ninguna ficha puede tener, no se comparan.
+// Un fallo de lectura lanza TError_Verificacion.
+TInforme_Geografia Comprobar_Geografia(const std::string& Ruta);

@@ -1,5 +1,7 @@
 #include "Escritura_Informe.h"
 
+#include "Plataforma.h"
+
 #include <string>
 
 namespace {
@@ -44,7 +46,8 @@ void Escribir_Ausentes(std::ostream& Salida, const TInforme_Fichas& Fichas) {
 }
 
 void Escribir_Fichas(std::ostream& Salida, const TInforme_Fichas& Fichas) {
-    Salida << Fichas.Ruta << "\n  Registros: " << Fichas.Total_Fichas << "\n";
+    Salida << Plataforma::Ruta_Visible(Fichas.Ruta) << "\n  Registros: " << Fichas.Total_Fichas
+           << "\n";
     Escribir_Orden(Salida, Fichas);
     Salida << "  Registros que repiten el número del anterior: ";
     Escribir_Total(Salida, Fichas.Total_Repetidos, Fichas.Primeros_Repetidos,
@@ -56,7 +59,7 @@ void Escribir_Fichas(std::ostream& Salida, const TInforme_Fichas& Fichas) {
 }
 
 void Escribir_Geografia(std::ostream& Salida, const TInforme_Geografia& Geografia) {
-    Salida << Geografia.Ruta << "\n  Líneas: " << Geografia.Total_Lineas
+    Salida << Plataforma::Ruta_Visible(Geografia.Ruta) << "\n  Líneas: " << Geografia.Total_Lineas
            << "\n  Claves repetidas: ";
     Escribir_Total(Salida, Geografia.Total_Claves_Repetidas, Geografia.Primeras_Claves_Repetidas,
                    [&](const TClave_Repetida& Repetida) {

@@ -1,9 +1,9 @@
 #include "Verificador_Datos.h"
 
-#include "Archivo_Lectura.h"
 #include "Comprobacion_Fichas.h"
 #include "Comprobacion_Geografia.h"
 #include "Conjunto_Codigos.h"
+#include "Error_Entrada_Salida.h"
 #include "Error_Verificacion.h"
 #include "Geografia.h"
 #include "Plataforma.h"
@@ -16,7 +16,7 @@ std::string Con_Barra_Final(const std::string& Carpeta) {
     if (Carpeta.empty()) {
         return "./";
     }
-    return Carpeta.back() == '/' ? Carpeta : Carpeta + "/";
+    return Plataforma::Carpeta_Con_Separador(Carpeta);
 }
 
 std::unique_ptr<TConjunto_Codigos> Codigos_De_Tabla(const TLista_Geografia& Tabla) {
@@ -37,10 +37,13 @@ TInforme_Verificacion Verificar_Datos(const std::string& Carpeta) {
     }
     std::unique_ptr<TConjunto_Codigos> Codigos;
     if (const auto Ruta_Geografia = Plataforma::Buscar_Archivo(Informe.Directorio, "Ubica.txt")) {
-        const std::string Contenido = Leer_Archivo(*Ruta_Geografia);
         TLista_Geografia Tabla;
-        Tabla.Interpretar(Contenido);
-        Informe.Geografia = Comprobar_Geografia(*Ruta_Geografia, Contenido);
+        try {
+            Tabla.Cargar(*Ruta_Geografia);
+        } catch (const TError_Entrada_Salida& Error) {
+            throw TError_Verificacion(*Ruta_Geografia, Error.what());
+        }
+        Informe.Geografia = Comprobar_Geografia(*Ruta_Geografia);
         Codigos = Codigos_De_Tabla(Tabla);
     }
     Informe.Fichas = Comprobar_Fichas(*Ruta_Fichas, Codigos.get());

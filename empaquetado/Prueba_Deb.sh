@@ -1,66 +1,31 @@
 #!/usr/bin/env bash
-# Prueba de los paquetes: `cmake --install` arma la carpeta del programa; cpack hace el .tar.gz
-# con esa carpeta y el .deb; ninguno lleva datos aunque los haya junto al ejecutable compilado.
-# El .deb pasa lintian sin errores ni avisos, se instala con dpkg en una raíz de prueba (nunca en
-# el sistema) sin tocar los datos que el usuario haya puesto, y su orden consultacedulas usa la
-# carpeta de datos del usuario, también desde la entrada del menú en un servidor X virtual.
-# Uso: Prueba_Paquete.sh COMPILACION CARPETA_EJECUTABLE GENERAR_DATOS VERSION VERSION_DEB
+# Prueba del .deb que hace el paquete fuente (scripts/paquete_debian): no lleva datos, pasa
+# lintian sin errores ni avisos, se instala con dpkg en una raíz de prueba (nunca en el sistema)
+# sin tocar los datos que el usuario haya puesto, y su orden consultacedulas usa la carpeta de
+# datos del usuario, también desde la entrada del menú en un servidor X virtual.
+# Uso: Prueba_Deb.sh DEB VERSION VERSION_DEB
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../tests/comun/Pantalla_Virtual.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/comun/Pantalla_Virtual.sh"
 
-compilacion=$1
-programa=$2
-generador=$3
-version=$4
-version_deb=$5
+deb=$1
+version=$2
+version_deb=$3
 
 Abrir_Trabajo
-# Los datos que la prueba deje junto al ejecutable compilado se quitan al salir.
-creados=()
-trap 'rm -f "${creados[@]}"; Limpiar' EXIT
 
-# Archivos de una carpeta, con su camino relativo, ordenados.
-archivos() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
-
-# --- Datos de demostración junto al ejecutable compilado, como los deja scripts/run
-if [[ ! -e $programa/Todo.dat && ! -e $programa/Ubica.txt ]]; then
-    "$generador" --fichas 100 --lineas 10 "$programa" >/dev/null
-    creados=("$programa/Todo.dat" "$programa/Ubica.txt")
-fi
-
-# --- `cmake --install`: el ejecutable, su icono y las dos herramientas; nunca los datos
-cmake --install "$compilacion" --prefix "$trabajo/instalado" >/dev/null
-esperados=$(printf '%s\n' ConsultaCedulas consultacedulas.svg consultacedulas-generar \
-    consultacedulas-verificar | sort)
-[[ $(archivos "$trabajo/instalado") == "$esperados" ]] ||
-    Fallo "la carpeta instalada tiene: $(archivos "$trabajo/instalado" | tr '\n' ' ')"
-
-# --- Paquetes
-cpack --config "$compilacion/CPackConfig.cmake" -G "TGZ;DEB" -B "$trabajo/paquetes" \
-    >"$trabajo/cpack.log" 2>&1 || Fallo "cpack: $(cat "$trabajo/cpack.log")"
-deb=$trabajo/paquetes/consultacedulas_${version_deb}_amd64.deb
-tgz=$trabajo/paquetes/ConsultaCedulas-$version-Linux.tar.gz
-[[ -f $deb && -f $tgz ]] || Fallo "faltan paquetes: $(ls "$trabajo/paquetes")"
-
-# El .tar.gz es la carpeta del programa tal cual, en ConsultaCedulas-VERSION-Linux/.
-mkdir "$trabajo/portatil"
-tar -xzf "$tgz" -C "$trabajo/portatil"
-[[ $(ls "$trabajo/portatil") == "ConsultaCedulas-$version-Linux" ]] ||
-    Fallo "el .tar.gz no tiene la carpeta ConsultaCedulas-$version-Linux: $(ls "$trabajo/portatil")"
-portatil=$trabajo/portatil/ConsultaCedulas-$version-Linux
-[[ $(archivos "$portatil") == "$esperados" ]] ||
-    Fallo "el .tar.gz tiene: $(archivos "$portatil" | tr '\n' ' ')"
-
-# Ningún paquete trae datos, con ningún nombre ni mayúsculas. (Las listas se guardan antes de
-# buscar en ellas: con pipefail, un grep -q que acaba antes haría fallar la tubería.)
+[[ $(basename "$deb") == "consultacedulas_${version_deb}_"*.deb ]] ||
+    Fallo "el .deb se llama $(basename "$deb")"
+# Ningún paquete trae datos, con ningún nombre ni mayúsculas. (La lista se guarda antes de
+# buscar en ella: con pipefail, un grep -q que acaba antes haría fallar la tubería.)
 contenido_deb=$(dpkg-deb -c "$deb")
-contenido_tgz=$(tar -tzf "$tgz")
 if grep -Ei '(todo\.dat|ubica\.txt)$' <<<"$contenido_deb"; then
     Fallo "el .deb trae datos"
 fi
-if grep -Ei '(todo\.dat|ubica\.txt)$' <<<"$contenido_tgz"; then
-    Fallo "el .tar.gz trae datos"
+# Permisos fijos, sea cual sea la umask de quien lo hizo: nada que el grupo o los demás puedan
+# escribir.
+if grep -E '^(d|-)....w' <<<"$contenido_deb"; then
+    Fallo "el .deb tiene entradas que el grupo o los demás pueden escribir"
 fi
 
 # Dependencias: los complementos de Qt que se cargan al correr y lo que halló dpkg-shlibdeps.
@@ -75,7 +40,7 @@ fi
 [[ $(dpkg-deb -f "$deb" Version) == "$version_deb" ]] || Fallo "versión del .deb distinta de $version_deb"
 
 # --- lintian: ni errores ni avisos
-lintian --fail-on error,warning "$deb" >"$trabajo/lintian.log" 2>&1 ||
+lintian --pedantic -I -E --fail-on error,warning "$deb" >"$trabajo/lintian.log" 2>&1 ||
     Fallo "lintian: $(cat "$trabajo/lintian.log")"
 if grep -E '^[EW]: ' "$trabajo/lintian.log"; then
     Fallo "lintian da errores o avisos"
@@ -92,7 +57,7 @@ instalar() {
 instalar
 carpeta=$raiz/usr/lib/consultacedulas
 iconos=$raiz/usr/share/icons/hicolor
-entrada=$raiz/usr/share/applications/ConsultaCedulas.desktop
+entrada=$raiz/usr/share/applications/org.example.ConsultaCedulas.desktop
 metadatos=$raiz/usr/share/metainfo/org.example.ConsultaCedulas.metainfo.xml
 documentos=$raiz/usr/share/doc/consultacedulas
 for archivo in "$entrada" "$metadatos" "$iconos/scalable/apps/consultacedulas.svg" \
@@ -115,7 +80,8 @@ grep -q "<release version=\"$version\"" "$metadatos" ||
     Fallo "el registro de cambios no empieza por la versión $version_deb"
 
 # Cada orden de /usr/bin tiene su manual, y las herramientas contestan a --help.
-for orden in consultacedulas consultacedulas-generar consultacedulas-verificar; do
+for orden in consultacedulas consultacedulas-generar consultacedulas-verificar \
+    consultacedulas-buscar; do
     [[ -x $raiz/usr/bin/$orden ]] || Fallo "el .deb no trae /usr/bin/$orden"
     [[ -f $raiz/usr/share/man/man1/$orden.1.gz ]] || Fallo "$orden no tiene manual"
 done
@@ -129,8 +95,13 @@ orden=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entrada")
 [[ $orden == consultacedulas ]] || Fallo "Exec=$orden, no consultacedulas"
 lanzador=$raiz/usr/bin/$orden
 
+# El copyright es el legible por máquina, con el origen de la fuente.
+head -n1 "$documentos/copyright" | grep -qF 'https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -q '^Source: ' "$documentos/copyright" || Fallo "el copyright no es legible por máquina"
+
 # --- La carpeta de datos del usuario, sin permisos: ~/.local/share/ConsultaCedulas o
 # $XDG_DATA_HOME/ConsultaCedulas, si tiene un Todo.dat; si no, la del programa.
+generador=$raiz/usr/bin/consultacedulas-generar
 casa=$trabajo/casa
 propios=$casa/.local/share/ConsultaCedulas
 "$generador" --fichas 5000 --lineas 200 --semilla 7 "$propios" >/dev/null
@@ -147,12 +118,52 @@ mkdir -p "$trabajo/xdg/ConsultaCedulas"
 cp "$otros/Todo.dat" "$otros/Ubica.txt" "$trabajo/xdg/ConsultaCedulas/"
 [[ $(env -u DISPLAY HOME="$casa" XDG_DATA_HOME="$trabajo/xdg" "$lanzador" --buscar 0 | head -n1) == \
     "$(primera_ficha "$otros")" ]] || Fallo "consultacedulas no lee \$XDG_DATA_HOME/ConsultaCedulas"
-# Sin Todo.dat en la carpeta del usuario, la del programa, que no tiene datos.
+# Un XDG_DATA_HOME relativo no cuenta: se lee ~/.local/share/ConsultaCedulas aunque la carpeta
+# en marcha tenga uno.
+mkdir -p "$trabajo/relativa/xdg/ConsultaCedulas"
+cp "$otros/Todo.dat" "$otros/Ubica.txt" "$trabajo/relativa/xdg/ConsultaCedulas/"
+[[ $(cd "$trabajo/relativa" && env -u DISPLAY HOME="$casa" XDG_DATA_HOME=xdg "$lanzador" --buscar 0 |
+    head -n1) == "$(primera_ficha "$propios")" ]] || Fallo "consultacedulas usó un XDG_DATA_HOME relativo"
+# Sin Todo.dat en la carpeta del usuario ni en la del programa, el aviso nombra la del usuario,
+# que no se crea.
 estado=0
 env -u DISPLAY HOME="$trabajo/sin_datos" XDG_DATA_HOME="$trabajo/sin_datos" "$lanzador" \
     --buscar 0 >/dev/null 2>"$trabajo/sin_datos.log" || estado=$?
-((estado == 1)) && grep -qF "El archivo \"$carpeta/Todo.dat\" no existe" "$trabajo/sin_datos.log" ||
-    Fallo "sin datos del usuario no usó la carpeta del programa: $(cat "$trabajo/sin_datos.log")"
+((estado == 1)) &&
+    grep -qxF "Error fatal en la Aplicación. El archivo \"$trabajo/sin_datos/ConsultaCedulas/Todo.dat\" no existe" \
+        "$trabajo/sin_datos.log" ||
+    Fallo "sin datos, consultacedulas no nombró la carpeta del usuario: $(cat "$trabajo/sin_datos.log")"
+[[ ! -e $trabajo/sin_datos ]] || Fallo "consultacedulas creó la carpeta de datos del usuario"
+
+# La ayuda de la orden instalada la nombra a ella y dice dónde busca los datos, en orden.
+ayuda=$(env -u XDG_DATA_HOME HOME="$casa" "$lanzador" --help)
+[[ $(head -n1 <<<"$ayuda") == "Uso: consultacedulas [CARPETA]" ]] || Fallo "consultacedulas --help: $ayuda"
+grep -qxF "  1. $propios (la carpeta de datos del usuario)" <<<"$ayuda" &&
+    grep -qxF "  2. $carpeta (la carpeta del programa)" <<<"$ayuda" ||
+    Fallo "consultacedulas --help no dice dónde busca los datos: $ayuda"
+
+# Buscar los datos cuesta lo mismo tenga lo que tenga la carpeta del usuario: con 3.000
+# archivos más, las mismas llamadas al sistema de archivos y de procesos (la carpeta se lee una
+# vez: sus lecturas no son de esas). El Todo.dat en otras mayúsculas obliga a leerla.
+llamadas() {
+    strace -f -qq -e trace=%file,%process -o "$trabajo/llamadas" \
+        env -u DISPLAY -u XDG_DATA_HOME HOME="$1" "$lanzador" --buscar 0 >/dev/null
+    wc -l <"$trabajo/llamadas"
+}
+for casa_prueba in "$trabajo/pocos" "$trabajo/muchos"; do
+    mkdir -p "$casa_prueba/.local/share/ConsultaCedulas"
+    cp "$otros/Todo.dat" "$casa_prueba/.local/share/ConsultaCedulas/todo.DAT"
+    cp "$otros/Ubica.txt" "$casa_prueba/.local/share/ConsultaCedulas/"
+done
+(cd "$trabajo/muchos/.local/share/ConsultaCedulas" && seq -f 'otro%04g.dat' 3000 | xargs touch)
+pocas=$(llamadas "$trabajo/pocos")
+muchas=$(llamadas "$trabajo/muchos")
+((pocas == muchas)) || Fallo "con 3.000 archivos más, $muchas llamadas en lugar de $pocas"
+
+# La búsqueda de consola instalada escribe la página de ConsultaCedulas --buscar.
+[[ $("$raiz/usr/bin/consultacedulas-buscar" 0 "$otros") == \
+    "$("$carpeta/ConsultaCedulas" --buscar 0 "$otros")" ]] ||
+    Fallo "consultacedulas-buscar no escribe la página de ConsultaCedulas --buscar"
 
 # --- Reinstalar, quitar y purgar el paquete no toca los datos que el usuario puso, ni en su
 # carpeta ni junto al programa.

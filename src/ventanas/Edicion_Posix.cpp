@@ -1,0 +1,5 @@
+#include "Edicion.h"
+
+QString Sistema_Edicion() {
+    return QStringLiteral("Linux con Qt 6");
+}
