@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Compila los objetivos de fuzzing con clang++-14 y libFuzzer, con AddressSanitizer y
-# UndefinedBehaviorSanitizer, y ejecuta cada uno DURACION segundos con -fork=3 (tres procesos),
-# de dos en dos objetivos. Cada uno parte de una copia de su corpus; el de Ubica.txt, además, de
+# Compila los objetivos de fuzzing con clang++-16 y libFuzzer (el preajuste fuzz), con
+# AddressSanitizer y UndefinedBehaviorSanitizer, y ejecuta cada uno DURACION segundos con
+# -fork=3 (tres procesos), de dos en dos objetivos. Cada uno parte de una copia de su corpus; el de Ubica.txt, además, de
 # semillas grandes que se escriben aquí (semillas_geografia) y cruzan los bloques del cargador.
 # Al final muestra, por objetivo, las ejecuciones, la cobertura (cov: aristas, ft: rasgos) y los
 # hallazgos, que quedan en la carpeta de compilación (ejecucion/<objetivo>/hallazgos/).
 #
 #   fuzz/ejecutar.sh DURACION [--guardar-corpus] [OBJETIVO...]
+#   fuzz/ejecutar.sh --reproducir [OBJETIVO...]
 #
 # Sin OBJETIVO corren todos: Geografia, Navegacion, Busqueda y Paso_Pagina. --guardar-corpus
 # añade al corpus del repositorio las entradas que aportan cobertura nueva, de 4 KiB como mucho.
+# --reproducir no busca: pasa una vez cada entrada del corpus (y las semillas grandes) por su
+# objetivo instrumentado y falla si alguna falla; así lo comprueba CI.
 # La carpeta de compilación es build/fuzz, o la que diga COMPILACION_FUZZ.
 set -euo pipefail
 
@@ -21,11 +24,18 @@ uso() {
   exit 2
 }
 
-[[ $# -ge 1 && $1 =~ ^[0-9]+$ && $1 -gt 0 ]] || uso
-duracion=$1
-shift
+reproducir=false
+if [[ ${1:-} == --reproducir ]]; then
+  reproducir=true
+  duracion=0
+  shift
+else
+  [[ $# -ge 1 && $1 =~ ^[0-9]+$ && $1 -gt 0 ]] || uso
+  duracion=$1
+  shift
+fi
 guardar=false
-if [[ ${1:-} == --guardar-corpus ]]; then
+if ! $reproducir && [[ ${1:-} == --guardar-corpus ]]; then
   guardar=true
   shift
 fi
@@ -44,7 +54,7 @@ procesos_por_objetivo=3
 objetivos_a_la_vez=2
 
 faltan=()
-for p in clang-14 libclang-rt-14-dev; do
+for p in clang-16 libclang-rt-16-dev; do
   estado=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$estado" == "install ok installed" ]] || faltan+=("$p")
 done
@@ -57,9 +67,7 @@ if [[ ${#faltan[@]} -gt 0 ]]; then
   "${sudo_si_hace_falta[@]}" apt-get install -y -qq --no-install-recommends "${faltan[@]}"
 fi
 
-cmake -S "$raiz" -B "$compilacion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DCONSULTA_LIBFUZZER=ON \
-  -DCONSULTA_VENTANAS=OFF -DCONSULTA_BANCOS=OFF >/dev/null
+(cd "$raiz" && cmake --preset fuzz -B "$compilacion" >/dev/null)
 cmake --build "$compilacion" --target "${objetivos[@]/#/Objetivo_}" semillas_geografia
 
 preparar() {
@@ -74,16 +82,22 @@ preparar() {
 
 lanzar() {
   local nombre=$1 trabajo=$compilacion/ejecucion/$1
+  if $reproducir; then
+    "$compilacion/fuzz/Objetivo_$nombre" -runs=0 -max_len="${longitud[$nombre]}" -timeout=30 \
+      -artifact_prefix="$trabajo/hallazgos/" "$trabajo/corpus" >"$trabajo/registro.txt" 2>&1
+    return
+  fi
   "$compilacion/fuzz/Objetivo_$nombre" -fork="$procesos_por_objetivo" \
     -max_total_time="$duracion" -max_len="${longitud[$nombre]}" -timeout=30 \
     -print_final_stats=1 -artifact_prefix="$trabajo/hallazgos/" "$trabajo/corpus" \
     >"$trabajo/registro.txt" 2>&1
 }
 
-# La última línea de estado del proceso principal: "#EJECUCIONES: cov: N ft: N corp: N ...".
+# La última línea de estado del proceso principal: "#EJECUCIONES: cov: N ft: N corp: N ..." (al
+# reproducir, "#EJECUCIONES DONE cov: ...").
 resumir() {
   local nombre=$1 estado=$2 trabajo=$compilacion/ejecucion/$1 linea hallazgos
-  linea=$(grep -E '^#[0-9]+: cov: ' "$trabajo/registro.txt" | tail -n 1 || true)
+  linea=$(grep -E '^#[0-9]+(:|[[:space:]]+[A-Z]+)[[:space:]]+cov: ' "$trabajo/registro.txt" | tail -n 1 || true)
   hallazgos=$(find "$trabajo/hallazgos" -type f | wc -l)
   echo "$nombre: ${linea:-sin líneas de estado}; $hallazgos hallazgos, salida $estado" \
     "(registro: $trabajo/registro.txt)"

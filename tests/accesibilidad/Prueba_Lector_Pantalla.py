@@ -10,6 +10,7 @@ cierra el programa con "Cerrar esta Aplicación". Todo lo que arranca lo para al
 Uso: Prueba_Lector_Pantalla.py CONSULTACEDULAS
 """
 
+import importlib.util
 import os
 import shutil
 import signal
@@ -25,8 +26,26 @@ ESTADOS = ["Alcántara", "Bermúdez", "Cañizal"]
 CABECERAS = ["Cédula", "Cód.Geograf.", "Estado", "Distrito", "Municipio"]
 
 
+# Lo que la prueba arranca por sí misma; sin alguno no puede correr aquí.
+NECESARIOS = ["Xvfb", "dbus-daemon", "/usr/libexec/at-spi-bus-launcher",
+              "/usr/libexec/at-spi2-registryd"]
+# ctest da por saltada la prueba que sale con este estado (SKIP_RETURN_CODE).
+SALTADA = 77
+
+
 class Fallo(Exception):
     pass
+
+
+def falta_algo():
+    """El primero de lo necesario que no está, o None."""
+    for programa in NECESARIOS:
+        if shutil.which(programa) is None:
+            return programa
+    # Solo se busca: importarlo ya buscaría el bus, que aún no está.
+    if importlib.util.find_spec("pyatspi") is None:
+        return "pyatspi (python3-pyatspi)"
+    return None
 
 
 # ---- Datos: la ficha i tiene el número 1000 + 7 i y el código (1 + i % 3, i % 4, 9)
@@ -302,6 +321,10 @@ def main(argumentos):
     if len(argumentos) != 2:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
+    falta = falta_algo()
+    if falta is not None:
+        print(f"SALTADA: falta {falta}", file=sys.stderr)
+        return SALTADA
     # ctest para con SIGTERM al agotarse el plazo: así también se paran los procesos.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FALLO: parada desde fuera"))
     with tempfile.TemporaryDirectory() as trabajo:

@@ -37,6 +37,20 @@ Fallo() {
     exit 1
 }
 
+# La prueba no puede correr aquí: ctest la da por saltada (SKIP_RETURN_CODE 77), con el motivo.
+Saltar() {
+    echo "SALTADA: $*" >&2
+    exit 77
+}
+
+# Salta la prueba si falta alguno de los programas dados.
+Exigir() {
+    local programa
+    for programa in "$@"; do
+        command -v "$programa" >/dev/null || Saltar "falta $programa"
+    done
+}
+
 # Repite la orden hasta que se cumpla, como mucho Segundos.
 Esperar() {
     local segundos=$1
@@ -50,6 +64,7 @@ Esperar() {
 
 # Servidor X en una pantalla libre de ANCHOxALTO, que pasa a ser DISPLAY.
 Arrancar_Pantalla() {
+    Exigir Xvfb xdotool xwininfo xprop
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$trabajo/pantalla" \
         >"$trabajo/xvfb.log" 2>&1 &
     xvfb=$!
@@ -75,6 +90,7 @@ Arrancar_Gestor() {
         ;;
     *) Fallo "gestor de ventanas desconocido: $1" ;;
     esac
+    Exigir "${1%%-*}"
     GSETTINGS_BACKEND=memory setsid "${orden[@]}" >"$trabajo/gestor.log" 2>&1 &
     gestor=$!
     Esperar 10 Gestor_Listo || Fallo "$1 no arrancó: $(cat "$trabajo/gestor.log")"

@@ -10,6 +10,7 @@ raiz_proyecto=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # regionales compiladas para las pruebas. Después de Arrancar_Pantalla: los procesos que el
 # prefijo deja en marcha (el escritorio de Wine) toman esa pantalla.
 Abrir_Wine() {
+    Exigir wine wineserver winepath
     export WINEPREFIX="$trabajo/wine" WINEDEBUG=-all
     locales_wine=$(realpath "$1")
     trap 'Parar_Wine; Limpiar' EXIT

@@ -67,23 +67,29 @@ TEST_F(Prueba_Archivo_Fichas_Posix, Demasiados_Archivos_Abiertos) {
 }
 
 TEST_F(Prueba_Archivo_Fichas_Posix, Acceso_Denegado) {
-    const std::string Ruta = Crear(3);
-    ASSERT_EQ(::chmod(Ruta.c_str(), 0), 0);
+    Carpeta.Escribir("Legible.dat", Bytes_De_Ficha(1, 2, 3, 0, 1000));
+    ASSERT_EQ(::chmod(Crear(3).c_str(), 0), 0);
     // La carpeta temporal se crea solo para su dueño; el usuario sin privilegios ha de poder
-    // llegar al archivo para que lo que falle sea el permiso del archivo.
+    // entrar en ella para que lo que falle sea el permiso del archivo.
     ASSERT_EQ(::chmod(Carpeta.Ruta().c_str(), 0711), 0);
     const std::string Resultado = En_Proceso_Hijo([&] {
-        // Los permisos no detienen a root: el hijo se queda sin privilegios.
+        // Los permisos no detienen a root: el hijo se queda sin privilegios. Entra antes en la
+        // carpeta y abre por el nombre: no ha de poder llegar a ella desde la raíz (la carpeta
+        // temporal del sistema puede ser solo de root).
+        if (::chdir(Carpeta.Ruta().c_str()) != 0) {
+            return std::string("chdir: ") + std::strerror(errno);
+        }
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             return std::string("sin privilegios imposible: ") + std::strerror(errno);
         }
         TArchivo_Fichas En_Hijo;
-        return Error_De([&] { En_Hijo.Abrir(Ruta); });
+        return Error_De([&] { En_Hijo.Abrir("Legible.dat"); }) + ", " +
+               Error_De([&] { En_Hijo.Abrir("Todo.dat"); });
     });
     if (Resultado.starts_with("sin privilegios imposible")) {
         GTEST_SKIP() << Resultado;
     }
-    EXPECT_EQ(Resultado, "5 File access denied");
+    EXPECT_EQ(Resultado, "sin error, 5 File access denied");
 }
 
 TEST_F(Prueba_Archivo_Fichas_Posix, Cerrar_Y_Destruir_Liberan_El_Descriptor) {

@@ -12,6 +12,9 @@ opciones=(
     --suppressions="$aqui/qt.supp" --num-callers=40
     # Lo que un proceso hace entre fork y exec es de las bibliotecas (el bus de sesión).
     --child-silent-after-fork=yes
+    # Sin las tuberías de vgdb en la carpeta temporal: un hijo que deja los privilegios no podría
+    # borrarlas.
+    --vgdb=no
 )
 
 if [[ ${1:-} == --extremo ]]; then

@@ -22,7 +22,38 @@ QByteArray Dos_Cifras(int Valor) {
     return QByteArray::number(Valor).rightJustified(2, '0');
 }
 
+// Ve aparecer cada cuadro de mensaje de la aplicación.
+class TVigia_Cuadros final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Objeto, QEvent* Evento) override {
+        if (Evento->type() == QEvent::Show && !TContestador::Alguno_Vivo()) {
+            if (auto* Cuadro = qobject_cast<QMessageBox*>(Objeto)) {
+                Rechazar(Cuadro);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void Rechazar(QMessageBox* Cuadro) {
+        const QString Mensaje =
+            QStringLiteral("cuadro de mensaje inesperado: «%1»: «%2»")
+                .arg(Cuadro->windowTitle(), Cuadro->text().remove(QChar(0x200B)));
+        // En UTF-8 también en Windows, donde el texto local sería el de la página de códigos.
+        QTest::qFail(qUtf8Printable(Mensaje), __FILE__, __LINE__);
+        // Aún se está mostrando: se cierra ya dentro de su propio bucle, del que vuelve exec().
+        QMetaObject::invokeMethod(Cuadro, &QDialog::reject, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
+
+void Vigilar_Cuadros(QApplication& Aplicacion) {
+    Aplicacion.installEventFilter(new TVigia_Cuadros(&Aplicacion));
+}
 
 void Escribir_Fichas(const QString& Carpeta, int Cantidad) {
     QByteArray Bytes(Cantidad * 8, '\0');
@@ -89,9 +120,12 @@ bool Nombre_Admitido(const QString& Nombre) {
     return QDir(Prueba.path()).mkdir(Nombre);
 }
 
-TConsulta_Prueba::TConsulta_Prueba(const QString& Subcarpeta) : Ruta(Carpeta.path() + Subcarpeta) {
+TConsulta_Prueba::TConsulta_Prueba(const QString& Subcarpeta)
+    : Carpeta(std::in_place), Ruta(Carpeta->path() + Subcarpeta) {
     QDir().mkpath(Ruta);
 }
+
+TConsulta_Prueba::TConsulta_Prueba(TEn_Carpeta_Actual) : Ruta(QStringLiteral(".")) {}
 
 bool TConsulta_Prueba::Abrir() {
     Forma = std::make_unique<TForma_Principal>(Bytes_De(Ruta), ".");
@@ -126,8 +160,13 @@ void TConsulta_Prueba::Clic(const char* Boton) const {
 }
 
 TContestador::TContestador() {
+    ++Vivos;
     connect(&Reloj, &QTimer::timeout, this, [this] { Revisar(); });
     Reloj.start(5);
+}
+
+TContestador::~TContestador() {
+    --Vivos;
 }
 
 bool TContestador::Esperar(std::size_t Cantidad, int Milisegundos) const {

@@ -16,19 +16,27 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 // Las pruebas corren sin pantalla: la plataforma se fija antes de crear la aplicación, y el
-// cierre de la última ventana no acaba la aplicación de prueba.
+// cierre de la última ventana no acaba la aplicación de prueba. Un cuadro de mensaje que la
+// prueba no espera la hace fallar al momento (Vigilar_Cuadros).
 #define PRUEBA_VENTANAS(Clase)                                                                     \
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         QApplication Aplicacion(argc, argv);                                                       \
         Aplicacion.setQuitOnLastWindowClosed(false);                                               \
+        Vigilar_Cuadros(Aplicacion);                                                               \
         Clase Prueba;                                                                              \
         return QTest::qExec(&Prueba, argc, argv);                                                  \
     }
+
+// Mientras no viva ningún TContestador, cada cuadro de mensaje que aparezca es un fallo de la
+// prueba en curso, con su título y su texto, y se cierra enseguida: nadie lo contestaría y la
+// prueba se quedaría esperando hasta que la parasen desde fuera.
+void Vigilar_Cuadros(QApplication& Aplicacion);
 
 // Todo.dat con Cantidad fichas: la ficha i tiene el número 10 × i y el código
 // (1 + i % 3, i % 4, 7).
@@ -54,6 +62,10 @@ class TConsulta_Prueba {
 public:
     // Subcarpeta, si se da, empieza por "/" y es la carpeta de datos dentro de la temporal.
     explicit TConsulta_Prueba(const QString& Subcarpeta = QString());
+    // La carpeta de datos es la actual, sin carpeta temporal: la de un proceso que entró en
+    // ella y no podría llegar a la carpeta temporal del sistema.
+    struct TEn_Carpeta_Actual {};
+    explicit TConsulta_Prueba(TEn_Carpeta_Actual);
 
     QString Ruta_De(const QString& Nombre) const { return Ruta + QLatin1Char('/') + Nombre; }
 
@@ -77,7 +89,7 @@ public:
     QString Celda(int Fila, int Columna) const;
     void Clic(const char* Boton) const;
 
-    QTemporaryDir Carpeta;
+    std::optional<QTemporaryDir> Carpeta;
     QString Ruta;
     std::unique_ptr<TForma_Principal> Forma;
     std::unique_ptr<TForma_Acerca> Acerca;
@@ -99,10 +111,16 @@ struct TCuadro_Visto {
 };
 
 // Contesta con "Aceptar" cada cuadro de mensaje modal que aparezca mientras vive, como lo
-// haría una persona, y anota lo que mostraba. Después reactiva la ventana de debajo.
+// haría una persona, y anota lo que mostraba. Después reactiva la ventana de debajo. Es como
+// una prueba dice que espera cuadros: sin él, uno que aparezca la hace fallar.
 class TContestador final : public QObject {
 public:
     TContestador();
+    ~TContestador() override;
+    TContestador(const TContestador&) = delete;
+    TContestador& operator=(const TContestador&) = delete;
+
+    static bool Alguno_Vivo() { return Vivos > 0; }
 
     const std::vector<TCuadro_Visto>& Vistos() const { return Cuadros; }
     // Espera hasta haber contestado Cantidad cuadros.
@@ -111,6 +129,7 @@ public:
 private:
     void Revisar();
 
+    static inline int Vivos = 0;
     QTimer Reloj;
     std::vector<TCuadro_Visto> Cuadros;
 };

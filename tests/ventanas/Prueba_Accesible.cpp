@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -137,10 +138,15 @@ private slots:
         QCOMPARE(Celda(Rejilla, 0, 1), QStringLiteral("02-01-07"));
         QCOMPARE(Celda(Rejilla, 19, 4), QStringLiteral("M30"));
 
+        // La acción "pulsar" hace el clic unos 100 ms después; la página cambia en el clic.
+        QSignalSpy Clics(
+            qobject_cast<QAbstractButton*>(Consulta.Control("fcButtonGroup2fcShapeBtn5")),
+            &QAbstractButton::clicked);
         Consulta.Accesible("fcButtonGroup2fcShapeBtn5")
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Celda(Rejilla, 0, 0), QStringLiteral("210"));
+        QVERIFY2(Clics.wait(), "la acción pulsar no llegó a hacer clic");
+        QCOMPARE(Celda(Rejilla, 0, 0), QStringLiteral("210"));
         QCOMPARE(Celda(Rejilla, 19, 0), QStringLiteral("400"));
         QCOMPARE(Nombre(Contador), QStringLiteral("2.000 / 21"));
     }

@@ -12,12 +12,16 @@
 
 namespace {
 
-// Variable que marca el proceso hijo que repite una prueba sin privilegios.
+// Variable que marca el proceso hijo que repite una prueba sin privilegios: la carpeta de sus
+// datos.
 const char* const Sin_Privilegios = "CONSULTA_PRUEBA_SIN_PRIVILEGIOS";
 constexpr uid_t Nadie = 65534;
 
-bool Quitar_Privilegios() {
-    return ::setgroups(0, nullptr) == 0 && ::setgid(Nadie) == 0 && ::setuid(Nadie) == 0;
+// Entra en la carpeta de datos (siendo aún root: quizá el usuario sin privilegios no puede
+// llegar a ella desde la raíz) y renuncia a los privilegios.
+bool Quitar_Privilegios(const QByteArray& Carpeta) {
+    return ::chdir(Carpeta.constData()) == 0 && ::setgroups(0, nullptr) == 0 &&
+           ::setgid(Nadie) == 0 && ::setuid(Nadie) == 0;
 }
 
 } // namespace
@@ -37,14 +41,16 @@ private slots:
     // moverse o buscar da "I/O error 103." sin tocar nada, y la ventana se cierra bien.
     void Archivo_Ilegible() {
         QFETCH(QString, Archivo);
-        if (qEnvironmentVariableIsSet(Sin_Privilegios) && !Quitar_Privilegios()) {
+        const bool En_Hijo = qEnvironmentVariableIsSet(Sin_Privilegios);
+        if (En_Hijo && !Quitar_Privilegios(qgetenv(Sin_Privilegios))) {
             QSKIP("no se pueden dejar los privilegios de root");
         }
         if (::geteuid() == 0) {
             Repetir_Sin_Privilegios();
             return;
         }
-        TConsulta_Prueba Consulta;
+        TConsulta_Prueba Consulta =
+            En_Hijo ? TConsulta_Prueba(TConsulta_Prueba::TEn_Carpeta_Actual()) : TConsulta_Prueba();
         Escribir_Fichas(Consulta.Ruta, 2000);
         Escribir_Ubica(Consulta.Ruta);
         QVERIFY(QFile::setPermissions(Consulta.Ruta_De(Archivo), {}));
@@ -103,11 +109,15 @@ private slots:
     }
 
 private:
-    // Root no ve los permisos: la misma prueba corre en un proceso hijo que renuncia a ellos.
+    // Root no ve los permisos: la misma prueba corre en un proceso hijo que renuncia a ellos,
+    // con una carpeta de datos suya.
     static void Repetir_Sin_Privilegios() {
+        const QTemporaryDir Carpeta;
+        QVERIFY(Carpeta.isValid());
+        QVERIFY(::chown(QFile::encodeName(Carpeta.path()).constData(), Nadie, Nadie) == 0);
         QProcess Hijo;
         QProcessEnvironment Entorno = QProcessEnvironment::systemEnvironment();
-        Entorno.insert(QString::fromLatin1(Sin_Privilegios), QStringLiteral("1"));
+        Entorno.insert(QString::fromLatin1(Sin_Privilegios), Carpeta.path());
         Hijo.setProcessEnvironment(Entorno);
         Hijo.setProcessChannelMode(QProcess::MergedChannels);
         const QString Caso = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(':') +

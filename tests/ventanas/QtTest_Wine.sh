@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Ejecuta una prueba QtTest de Windows con el emulador (Wine) y muestra su informe. Bajo Wine
 # QtTest no escribe nada en una tubería: el informe va a un archivo, que se muestra después; el
-# estado de salida es el de la prueba.
+# estado de salida es el de la prueba. Lo demás que escriba el programa (avisos de Qt o de Wine)
+# va también a un archivo: un proceso que dejase en marcha (un servicio de Wine) heredaría si no
+# la salida de ctest, que esperaría a que se cerrase aunque la prueba ya hubiera acabado.
 #   QtTest_Wine.sh EMULADOR... -- PRUEBA.exe [ARGUMENTOS...]
 set -uo pipefail
 emulador=()
@@ -11,8 +13,9 @@ while [[ $# -gt 0 && $1 != -- ]]; do
 done
 shift
 informe=$(mktemp --suffix=.txt)
-trap 'rm -f "$informe"' EXIT
-"${emulador[@]}" "$@" -o "$informe,txt"
+salida=$(mktemp)
+trap 'rm -f "$informe" "$salida"' EXIT
+"${emulador[@]}" "$@" -o "$informe,txt" </dev/null >"$salida" 2>&1
 estado=$?
-cat "$informe"
+cat "$salida" "$informe"
 exit "$estado"
