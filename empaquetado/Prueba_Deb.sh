@@ -164,6 +164,9 @@ muchas=$(llamadas "$trabajo/muchos")
 [[ $("$raiz/usr/bin/consultacedulas-buscar" 0 "$otros") == \
     "$("$carpeta/ConsultaCedulas" --buscar 0 "$otros")" ]] ||
     Fallo "consultacedulas-buscar no escribe la página de ConsultaCedulas --buscar"
+# Y, sin carpeta, lee como la orden consultacedulas la carpeta de datos del usuario.
+[[ $(buscar "$raiz/usr/bin/consultacedulas-buscar" 0) == "$(primera_ficha "$propios")" ]] ||
+    Fallo "consultacedulas-buscar no lee ~/.local/share/ConsultaCedulas"
 
 # --- Reinstalar, quitar y purgar el paquete no toca los datos que el usuario puso, ni en su
 # carpeta ni junto al programa.
