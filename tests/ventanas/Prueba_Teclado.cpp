@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QTableView>
 
@@ -95,9 +94,10 @@ QMap<QString, QKeySequence> Atajos_Del_Leeme() {
         if (!Linea.startsWith(QLatin1Char('|'))) {
             break;
         }
-        const QString Celda = Linea.section(QLatin1Char('|'), 1, 1)
-                                  .remove(QRegularExpression(QStringLiteral("\\s*\\(.*\\)")))
-                                  .trimmed();
+        QString Celda = Linea.section(QLatin1Char('|'), 1, 1).trimmed();
+        if (const qsizetype Parentesis = Celda.indexOf(QStringLiteral(" (")); Parentesis >= 0) {
+            Celda.truncate(Parentesis);
+        }
         const QStringList Partes = Celda.split(QStringLiteral(" · "));
         Atajos.insert(Partes.first(),
                       QKeySequence::fromString(Partes.last(), QKeySequence::PortableText));
