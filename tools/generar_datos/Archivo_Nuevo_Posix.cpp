@@ -1,5 +1,4 @@
 #include "Archivo_Nuevo.h"
-
 #include "Error_Generacion.h"
 
 #include <cerrno>
