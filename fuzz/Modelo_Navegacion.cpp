@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr std::array<const char*, Columnas_Rejilla> Cabeceras{"Cédula", "Cód.Geograf.", "Estado",
-                                                              "Distrito", "Municipio"};
-constexpr std::array<int, Columnas_Rejilla> Anchos{75, 75, 145, 145, 145};
-
 // Una clave repetida (gana la última), una línea sin municipio, CRLF, una línea vacía, otra
 // sin "/" y bytes Windows-1252 fuera de ASCII.
 constexpr std::string_view Contenido_Ubicacion =
@@ -117,9 +113,9 @@ TVista TModelo_Navegacion::Vista() const {
     Vista.Terminaciones = Terminaciones;
     Vista.Enfoques = Enfoques;
     if (Preparada) {
-        std::copy(Anchos.begin(), Anchos.end(), Vista.Anchos.begin());
-        for (int Columna = 0; Columna < Columnas_Rejilla; ++Columna) {
-            Vista.Rejilla[0][Columna].Texto = Cabeceras[Columna];
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
+            Vista.Anchos[Columna] = Columnas_Rejilla[Columna].Ancho;
+            Vista.Rejilla[0][Columna].Texto = Columnas_Rejilla[Columna].Cabecera;
             Vista.Rejilla[0][Columna].Alineacion = TAlineacion::Centro;
         }
     }
@@ -200,15 +196,31 @@ TFila TModelo_Navegacion::Fila_De_Ficha(std::int64_t Indice) const {
     };
     char Codigo[16];
     std::snprintf(Codigo, sizeof Codigo, "%02u-%02u-%02u", Byte(0), Byte(1), Byte(2));
+    const auto Nombres = Nombres_Ubicacion().find(Codigo);
+    const bool Con_Nombres = Cargada && Nombres != Nombres_Ubicacion().end();
+    const auto Nombre = [&](int Cual) { return Con_Nombres ? Nombres->second[Cual] : ""; };
 
     TFila Fila;
-    Fila[0] = {Formato_Modelo(Numero_En(Datos.Fichas, Indice), Datos.Separador),
-               TAlineacion::Derecha, Color_Azul, true};
-    Fila[1] = {Codigo, TAlineacion::Centro, std::nullopt, false};
-    const auto Nombres = Nombres_Ubicacion().find(Codigo);
-    if (Cargada && Nombres != Nombres_Ubicacion().end()) {
-        for (int Nombre = 0; Nombre < 3; ++Nombre) {
-            Fila[2 + Nombre].Texto = Nombres->second[Nombre];
+    for (int Columna = 0; Columna < Columnas; ++Columna) {
+        const TColumna& Forma = Columnas_Rejilla[Columna];
+        Fila[Columna] = {"", Forma.Alineacion, Forma.Color, Forma.Negrita};
+        std::string& Texto = Fila[Columna].Texto;
+        switch (Forma.Dato) {
+        case TDato_Celda::Cedula:
+            Texto = Formato_Modelo(Numero_En(Datos.Fichas, Indice), Datos.Separador);
+            break;
+        case TDato_Celda::Codigo:
+            Texto = Codigo;
+            break;
+        case TDato_Celda::Estado:
+            Texto = Nombre(0);
+            break;
+        case TDato_Celda::Distrito:
+            Texto = Nombre(1);
+            break;
+        case TDato_Celda::Municipio:
+            Texto = Nombre(2);
+            break;
         }
     }
     return Fila;

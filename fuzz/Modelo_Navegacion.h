@@ -57,7 +57,7 @@ public:
     TVista Vista() const;
 
 private:
-    static constexpr std::int64_t Filas = 20;
+    static constexpr std::int64_t Filas = Filas_Pagina;
 
     TDesenlace Mover_A(std::int64_t Nueva);
     TDesenlace Mostrar_Pagina();

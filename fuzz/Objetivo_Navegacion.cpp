@@ -178,8 +178,8 @@ std::int64_t Color_Numerico(const std::optional<TColor>& Color) {
 
 void Comparar_Rejillas(const std::string& Orden, const TRejilla& Esperada,
                        const TRejilla& Obtenida) {
-    for (int Fila = 0; Fila < Filas_Rejilla_Principal; ++Fila) {
-        for (int Columna = 0; Columna < Columnas_Rejilla; ++Columna) {
+    for (int Fila = 0; Fila < Filas_Con_Cabecera; ++Fila) {
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
             const TCelda& A = Esperada[Fila][Columna];
             const TCelda& B = Obtenida[Fila][Columna];
             if (A == B) {
@@ -198,7 +198,7 @@ void Comparar_Rejillas(const std::string& Orden, const TRejilla& Esperada,
 
 void Comparar_Vistas(const std::string& Orden, const TVista& Esperada, const TVista& Obtenida) {
     Comparar_Rejillas(Orden, Esperada.Rejilla, Obtenida.Rejilla);
-    for (int Columna = 0; Columna < Columnas_Rejilla; ++Columna) {
+    for (int Columna = 0; Columna < Columnas; ++Columna) {
         Exigir_Igual(Orden + ": ancho de la columna " + std::to_string(Columna),
                      Esperada.Anchos[Columna], Obtenida.Anchos[Columna]);
     }

@@ -3,7 +3,7 @@
 #include "Comprobacion.h"
 
 void TVentana_Grabadora::Limpiar_Filas(int Desde, int Hasta) {
-    if (Desde < 0 || Hasta >= Filas_Rejilla_Principal || Desde > Hasta + 1) {
+    if (Desde < 0 || Hasta >= Filas_Con_Cabecera || Desde > Hasta + 1) {
         Fallar("Limpiar_Filas(" + std::to_string(Desde) + ", " + std::to_string(Hasta) +
                ") fuera de la rejilla");
     }
@@ -34,7 +34,7 @@ void TVentana_Grabadora::Negrita_Celda(int Columna, int Fila, bool Negrita) {
 }
 
 TCelda& TVentana_Grabadora::Celda(int Columna, int Fila) {
-    if (Columna < 0 || Columna >= Columnas_Rejilla || Fila < 0 || Fila >= Filas_Rejilla_Principal) {
+    if (Columna < 0 || Columna >= Columnas || Fila < 0 || Fila >= Filas_Con_Cabecera) {
         Fallar("celda (" + std::to_string(Columna) + ", " + std::to_string(Fila) +
                ") fuera de la rejilla");
     }

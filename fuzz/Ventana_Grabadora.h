@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forma_Rejilla.h"
 #include "Operaciones_Ventana.h"
 
 #include <array>
@@ -7,9 +8,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-inline constexpr int Columnas_Rejilla = 5;
-inline constexpr int Filas_Rejilla_Principal = 22;
 
 struct TCelda {
     std::string Texto;
@@ -19,13 +17,13 @@ struct TCelda {
     friend bool operator==(const TCelda&, const TCelda&) = default;
 };
 
-using TFila = std::array<TCelda, Columnas_Rejilla>;
-using TRejilla = std::array<TFila, Filas_Rejilla_Principal>;
+using TFila = std::array<TCelda, Columnas>;
+using TRejilla = std::array<TFila, Filas_Con_Cabecera>;
 
 // Lo que la navegación deja a la vista en la ventana principal y lo que le ha pedido.
 struct TVista {
     TRejilla Rejilla;
-    std::array<int, Columnas_Rejilla> Anchos{};
+    std::array<int, Columnas> Anchos{};
     std::string Contador;
     std::vector<std::string> Mensajes;
     int Terminaciones = 0;
@@ -40,7 +38,7 @@ public:
     std::int32_t Paso = 1;
     std::string Busqueda;
 
-    int Filas_Rejilla() const override { return Filas_Rejilla_Principal; }
+    int Filas_Rejilla() const override { return Filas_Con_Cabecera; }
     void Limpiar_Filas(int Desde, int Hasta) override;
     void Ancho_Columna(int Columna, int Ancho) override;
     void Texto_Celda(int Columna, int Fila, std::string_view Texto) override;

@@ -65,8 +65,8 @@ void TArchivo_Fichas::Fallar_Sin_Abrir() {
 // Lee de una vez hasta Fichas_Anticipadas registros desde Siguiente. Un archivo que termina
 // antes de un registro completo (o que se ha acortado) da "Read beyond end of file".
 void TArchivo_Fichas::Llenar_Anticipada() {
-    Exigir_Abierto();
     Fichas_En_Anticipada = 0;
+    Exigir_Abierto();
     Inicio_Anticipada = Siguiente;
     Fichas_En_Anticipada =
         static_cast<int>(Leer_Bytes(Siguiente, Anticipada.data(), Anticipada.size()) / Bytes_Ficha);
@@ -90,10 +90,11 @@ std::size_t TArchivo_Fichas::Leer_Bytes(std::int64_t Desde, unsigned char* Desti
 TTramo_Fichas::TTramo_Fichas(TArchivo_Fichas& Archivo_Fichas, std::int32_t Capacidad)
     : Archivo(Archivo_Fichas), Limite(std::clamp(Capacidad, 0, Capacidad_Maxima)) {}
 
+// Vacío antes de nada: si la lectura falla, no queda nada de antes.
 void TTramo_Fichas::Llenar(std::int32_t Desde, std::int32_t Cantidad) {
-    Archivo.Exigir_Abierto();
     Fichas = 0;
     Inicio = Desde;
+    Archivo.Exigir_Abierto();
     const auto Pedidos = static_cast<std::size_t>(std::clamp(Cantidad, 0, Limite)) * Bytes_Ficha;
     Fichas =
         static_cast<std::int64_t>(Archivo.Leer_Bytes(Desde, Bytes.data(), Pedidos) / Bytes_Ficha);

@@ -89,7 +89,7 @@ public:
 
     std::int32_t Capacidad() const noexcept { return Limite; }
     // Lee con una lectura las fichas Desde … Desde + Cantidad − 1 (Cantidad ≤ Capacidad()); si
-    // el archivo acaba antes, el tramo guarda las que hay.
+    // el archivo acaba antes, el tramo guarda las que hay. Si falla, queda vacío.
     void Llenar(std::int32_t Desde, std::int32_t Cantidad);
     // Si el tramo tiene las fichas Desde … Desde + Cantidad − 1.
     bool Contiene(std::int64_t Desde, std::int64_t Cantidad) const noexcept;

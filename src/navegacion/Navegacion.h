@@ -3,6 +3,7 @@
 #include "Archivo_Fichas.h"
 #include "Bufer.h"
 #include "Ficha.h"
+#include "Forma_Rejilla.h"
 #include "Geografia.h"
 #include "Operaciones_Ventana.h"
 #include "Plataforma.h"
@@ -14,9 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline constexpr int Filas_Pagina = 20;
-inline constexpr int Columnas = 5;
 
 // El estado de una sesión de consulta y sus rutinas: arranque, página, movimientos, búsqueda
 // y cierre. Llega a la ventana solo a través de TOperaciones_Ventana. Cada fallo de E/S

@@ -5,12 +5,11 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 namespace {
-
-constexpr std::array<int, Columnas> Anchos{75, 75, 145, 145, 145};
-constexpr std::array<const char*, Columnas> Cabeceras{"Cédula", "Cód.Geograf.", "Estado",
-                                                      "Distrito", "Municipio"};
 
 // Pide a la memoria el principio y el final de un texto que se va a leer enseguida.
 void Anticipar(std::string_view Texto) {
@@ -20,15 +19,79 @@ void Anticipar(std::string_view Texto) {
     }
 }
 
+// Llama a Hacer con cada número de columna como tipo constante: las ramas de la tabla de
+// columnas se resuelven al compilar, y dibujar una página no paga por recorrerla.
+template <typename THacer> void Cada_Columna(THacer&& Hacer) {
+    [&Hacer]<int... Columna>(std::integer_sequence<int, Columna...>) {
+        (Hacer(std::integral_constant<int, Columna>{}), ...);
+    }
+    (std::make_integer_sequence<int, Columnas>{});
+}
+
+// El nombre de Ubicacion que muestra una columna de nombres; vacío en las demás.
+template <TDato_Celda Dato> std::string_view Nombre_De(const TUbicacion& Ubicacion) {
+    switch (Dato) {
+    case TDato_Celda::Estado:
+        return Ubicacion.Estado;
+    case TDato_Celda::Distrito:
+        return Ubicacion.Distrito;
+    case TDato_Celda::Municipio:
+        return Ubicacion.Municipio;
+    case TDato_Celda::Cedula:
+    case TDato_Celda::Codigo:
+        break;
+    }
+    return {};
+}
+
+// Lo más que ocupa en el búfer de la página el texto de una celda de la columna.
+template <TDato_Celda Dato>
+std::size_t Espacio_Celda(const TUbicacion& Ubicacion, std::string_view Separador) {
+    switch (Dato) {
+    case TDato_Celda::Cedula:
+        return Espacio_Numero(Separador);
+    case TDato_Celda::Codigo: // va en el TTexto_Codigo de su fila
+        return 0;
+    case TDato_Celda::Estado:
+    case TDato_Celda::Distrito:
+    case TDato_Celda::Municipio:
+        break;
+    }
+    return Espacio_Utf8(Nombre_De<Dato>(Ubicacion).size());
+}
+
+// Escribe en Salida el texto de una celda de la columna y lo devuelve; Salida pasa detrás.
+template <TDato_Celda Dato>
+std::string_view Texto_Celda(const TFicha& Ficha, const TTexto_Codigo& Codigo,
+                             const TUbicacion& Ubicacion, std::string_view Separador,
+                             char*& Salida) {
+    char* Fin = Salida;
+    switch (Dato) {
+    case TDato_Celda::Cedula:
+        Fin = Escribir_Numero(Ficha.Numero, Separador, Salida);
+        break;
+    case TDato_Celda::Codigo:
+        return Codigo.Vista();
+    case TDato_Celda::Estado:
+    case TDato_Celda::Distrito:
+    case TDato_Celda::Municipio:
+        Fin = Convertir_A_Utf8(Nombre_De<Dato>(Ubicacion), Salida);
+        break;
+    }
+    const std::string_view Texto(Salida, static_cast<std::size_t>(Fin - Salida));
+    Salida = Fin;
+    return Texto;
+}
+
 } // namespace
 
 void TNavegacion::Preparar_Rejilla() {
     Ventana.Limpiar_Filas(1, Ventana.Filas_Rejilla() - 1);
     for (int Columna = 0; Columna < Columnas; ++Columna) {
-        Ventana.Ancho_Columna(Columna, Anchos[Columna]);
+        Ventana.Ancho_Columna(Columna, Columnas_Rejilla[Columna].Ancho);
     }
     for (int Columna = 0; Columna < Columnas; ++Columna) {
-        Ventana.Texto_Celda(Columna, 0, Cabeceras[Columna]);
+        Ventana.Texto_Celda(Columna, 0, Columnas_Rejilla[Columna].Cabecera);
     }
     for (int Columna = 0; Columna < Columnas; ++Columna) {
         Ventana.Alineacion_Celda(Columna, 0, TAlineacion::Centro);
@@ -110,39 +173,42 @@ void TNavegacion::Preparar_Textos(std::span<const TFicha> Fichas,
         // Los nombres de todas las filas se piden a la memoria antes de convertir el primero.
         Anticipar(Ubicacion.Estado);
         Anticipar(Ubicacion.Municipio);
-        Necesario += Espacio_Numero(Separador) + Espacio_Utf8(Ubicacion.Estado.size()) +
-                     Espacio_Utf8(Ubicacion.Distrito.size()) +
-                     Espacio_Utf8(Ubicacion.Municipio.size());
+        Cada_Columna([&](auto Columna) {
+            Necesario += Espacio_Celda<Columnas_Rejilla[Columna].Dato>(Ubicacion, Separador);
+        });
     }
     if (Bufer_Pagina.size() < Necesario) {
         Bufer_Pagina.resize(Necesario);
     }
     char* Salida = Bufer_Pagina.data();
-    const auto Hasta = [&Salida](char* Fin) {
-        const std::string_view Texto(Salida, static_cast<std::size_t>(Fin - Salida));
-        Salida = Fin;
-        return Texto;
-    };
     for (std::size_t Fila = 0; Fila < Fichas.size(); ++Fila) {
         auto& [Codigo, Celdas] = Filas_Preparadas[Fila];
         // Escrito en su sitio: copiarlo de un temporario recién escrito byte a byte sería lento.
         std::construct_at(&Codigo, Fichas[Fila]);
-        Celdas[0] = Hasta(Escribir_Numero(Fichas[Fila].Numero, Separador, Salida));
-        Celdas[1] = Codigo.Vista();
-        Celdas[2] = Hasta(Convertir_A_Utf8(Ubicaciones[Fila].Estado, Salida));
-        Celdas[3] = Hasta(Convertir_A_Utf8(Ubicaciones[Fila].Distrito, Salida));
-        Celdas[4] = Hasta(Convertir_A_Utf8(Ubicaciones[Fila].Municipio, Salida));
+        Cada_Columna([&](auto Columna) {
+            Celdas[Columna] = Texto_Celda<Columnas_Rejilla[Columna].Dato>(
+                Fichas[Fila], Codigo, Ubicaciones[Fila], Separador, Salida);
+        });
     }
 }
 
+// Las celdas limpias ya están a la izquierda, en el color de la rejilla y sin negrita: a la
+// ventana solo se le pide el aspecto que cambia cada columna.
 void TNavegacion::Mostrar_Fila(int Fila, const std::array<std::string_view, Columnas>& Celdas) {
-    Ventana.Alineacion_Celda(0, Fila, TAlineacion::Derecha);
-    Ventana.Alineacion_Celda(1, Fila, TAlineacion::Centro);
-    for (int Columna = 0; Columna < Columnas; ++Columna) {
-        Ventana.Texto_Celda(Columna, Fila, Celdas[Columna]);
-    }
-    Ventana.Color_Celda(0, Fila, Color_Azul);
-    Ventana.Negrita_Celda(0, Fila, true);
+    Cada_Columna([&](auto Columna) {
+        if constexpr (Columnas_Rejilla[Columna].Alineacion != TAlineacion::Izquierda) {
+            Ventana.Alineacion_Celda(Columna, Fila, Columnas_Rejilla[Columna].Alineacion);
+        }
+    });
+    Cada_Columna([&](auto Columna) { Ventana.Texto_Celda(Columna, Fila, Celdas[Columna]); });
+    Cada_Columna([&](auto Columna) {
+        if constexpr (Columnas_Rejilla[Columna].Color.has_value()) {
+            Ventana.Color_Celda(Columna, Fila, *Columnas_Rejilla[Columna].Color);
+        }
+        if constexpr (Columnas_Rejilla[Columna].Negrita) {
+            Ventana.Negrita_Celda(Columna, Fila, true);
+        }
+    });
 }
 
 void TNavegacion::Mostrar_Contador() {

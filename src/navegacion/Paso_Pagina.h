@@ -1,8 +1,15 @@
 #pragma once
 
+#include "Forma_Rejilla.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+// El intervalo de la caja de incremento y su valor al abrir la ventana: un paso de una página.
+inline constexpr std::int32_t Paso_Minimo = 1;
+inline constexpr std::int32_t Paso_Maximo = 100000;
+inline constexpr std::int32_t Paso_Inicial = Filas_Pagina;
 
 // El entero de 32 bits con signo que forma el texto de la caja de incremento, tal cual: 0, los
 // negativos y los mayores que 100000 incluidos. Cuenta como entero un signo opcional ("+" o "-")

@@ -29,12 +29,12 @@ void TVentana_Texto::Escribir_Pagina(std::ostream& Salida) const {
         if (!Rejilla[Fila].Escrita) {
             continue;
         }
-        for (std::size_t Columna = 0; Columna < Columnas; ++Columna) {
-            const std::string& Celda = Rejilla[Fila].Celdas[Columna];
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
+            const std::string& Celda = Rejilla[Fila].Celdas[static_cast<std::size_t>(Columna)];
             if (Columna > 0) {
                 Salida << '\t';
             }
-            if (Columna == 0 && Celda.empty()) {
+            if (Columna == Columna_Cedula && Celda.empty()) {
                 Salida << '0';
             }
             Salida << Texto_Visible(Celda);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Forma_Rejilla.h"
 #include "Operaciones_Ventana.h"
 
 #include <array>
@@ -13,7 +14,7 @@ class TVentana_Texto final : public TOperaciones_Ventana {
 public:
     TVentana_Texto(std::string Numero, std::ostream& Errores);
 
-    int Filas_Rejilla() const override { return Filas; }
+    int Filas_Rejilla() const override { return Filas_Con_Cabecera; }
     void Limpiar_Filas(int Desde, int Hasta) override;
     void Ancho_Columna(int, int) override {}
     void Texto_Celda(int Columna, int Fila, std::string_view Texto) override;
@@ -34,8 +35,6 @@ public:
     void Escribir_Pagina(std::ostream& Salida) const;
 
 private:
-    static constexpr int Filas = 22;
-    static constexpr int Columnas = 5;
     struct TFila {
         std::array<std::string, Columnas> Celdas;
         bool Escrita = false;
@@ -43,6 +42,6 @@ private:
 
     std::string Numero;
     std::ostream& Errores;
-    std::array<TFila, Filas> Rejilla;
+    std::array<TFila, Filas_Con_Cabecera> Rejilla;
     bool Terminada = false;
 };

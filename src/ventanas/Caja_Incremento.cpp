@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int Minimo = 1;
-constexpr int Maximo = 100000;
-
 std::optional<std::int32_t> Entero_De(const QString& Texto) {
     return Entero_Paso_Pagina(Texto.toStdString());
 }
@@ -32,7 +29,7 @@ bool Sale_De_La_Ventana(Qt::FocusReason Razon) {
 }
 
 int Dentro_Del_Intervalo(std::int64_t Valor) {
-    return static_cast<int>(std::clamp<std::int64_t>(Valor, Minimo, Maximo));
+    return static_cast<int>(std::clamp<std::int64_t>(Valor, Paso_Minimo, Paso_Maximo));
 }
 
 } // namespace
@@ -40,8 +37,8 @@ int Dentro_Del_Intervalo(std::int64_t Valor) {
 TCaja_Incremento::TCaja_Incremento(QWidget* Padre, const QString& Nombre) : QSpinBox(Padre) {
     setObjectName(Nombre);
     // El valor antes que el intervalo: dentro de él, el intervalo ya no reescribe el texto.
-    setValue(20);
-    setRange(Minimo, Maximo);
+    setValue(Paso_Inicial);
+    setRange(Paso_Minimo, Paso_Maximo);
 }
 
 std::int32_t TCaja_Incremento::Valor_Escrito() const {
@@ -77,7 +74,7 @@ QValidator::State TCaja_Incremento::validate(QString& Texto, int&) const {
 }
 
 int TCaja_Incremento::valueFromText(const QString& Texto) const {
-    return Entero_De(Texto).value_or(Minimo);
+    return Entero_De(Texto).value_or(Paso_Minimo);
 }
 
 // Al pasar el foco a otro control de la ventana, un entero fuera del intervalo se corrige y

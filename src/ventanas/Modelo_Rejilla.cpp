@@ -14,7 +14,7 @@ void TModelo_Rejilla::Poner_Fuente(const QFont& Fuente) {
 }
 
 TModelo_Rejilla::TCelda& TModelo_Rejilla::Celda(int Columna, int Fila) {
-    if (Columna < 0 || Columna >= Columnas || Fila < 0 || Fila >= Filas) {
+    if (Columna < 0 || Columna >= Columnas || Fila < 0 || Fila >= Filas_Con_Cabecera) {
         throw std::out_of_range("Celda fuera de la rejilla");
     }
     Tocar(Fila);
@@ -58,12 +58,12 @@ void TModelo_Rejilla::Publicar() {
     if (Ultima_Tocada >= Primera_Cuerpo) {
         emit dataChanged(index(Primera_Cuerpo - 1, 0), index(Ultima_Tocada - 1, Columnas - 1));
     }
-    Primera_Tocada = Filas;
+    Primera_Tocada = Filas_Con_Cabecera;
     Ultima_Tocada = -1;
 }
 
 int TModelo_Rejilla::rowCount(const QModelIndex& Padre) const {
-    return Padre.isValid() ? 0 : Filas - 1;
+    return Padre.isValid() ? 0 : Filas_Con_Cabecera - 1;
 }
 
 int TModelo_Rejilla::columnCount(const QModelIndex& Padre) const {

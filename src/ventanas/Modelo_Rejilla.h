@@ -1,18 +1,17 @@
 #pragma once
 
+#include "Forma_Rejilla.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
 #include <array>
 
 // Contenido de la rejilla de la página: la fila 0 es la cabecera (la cabecera horizontal de
-// la vista) y las filas 1 … 21 son el cuerpo (filas 0 … 20 del modelo). Los cambios se
+// la vista) y las demás son el cuerpo (filas 0 en adelante del modelo). Los cambios se
 // anotan sin avisar a la vista; Publicar avisa una sola vez por todo lo tocado.
 class TModelo_Rejilla final : public QAbstractTableModel {
 public:
-    static constexpr int Columnas = 5;
-    static constexpr int Filas = 22; // cabecera incluida
-
     // Lo que se guarda de cada celda.
     struct TCelda {
         QString Texto;
@@ -54,8 +53,8 @@ private:
     QVariant Dato(const TCelda& Celda, int Papel, Qt::Alignment Vertical) const;
     void Tocar(int Fila);
 
-    std::array<std::array<TCelda, Columnas>, Filas> Celdas;
+    std::array<std::array<TCelda, Columnas>, Filas_Con_Cabecera> Celdas;
     QFont Fuente_Negrita;
-    int Primera_Tocada = Filas;
+    int Primera_Tocada = Filas_Con_Cabecera;
     int Ultima_Tocada = -1;
 };

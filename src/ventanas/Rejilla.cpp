@@ -43,7 +43,7 @@ TRejilla::TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente)
         Fijar_Secciones(*verticalHeader(), Alto_Fila);
         verticalHeader()->hide();
         QHeaderView& Cabecera = *horizontalHeader();
-        Fijar_Secciones(Cabecera, Ancho_Inicial);
+        Fijar_Secciones(Cabecera, Ancho_Inicial_Columna);
         Cabecera.setFixedHeight(Alto_Fila + Linea_Rejilla);
         Cabecera.setSectionsClickable(false);
         Cabecera.setHighlightSections(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Forma_Rejilla.h"
+
 #include <QTableView>
 
 class TModelo_Rejilla;
@@ -11,9 +13,6 @@ class TModelo_Rejilla;
 class TRejilla final : public QTableView {
 public:
     static constexpr int Alto_Fila = 17;
-    static constexpr int Ancho_Inicial = 70;
-    // La columna de los números de cédula.
-    static constexpr int Columna_Cedula = 0;
 
     TRejilla(QWidget* Padre, const QString& Nombre, const QFont& Fuente);
 

@@ -181,7 +181,7 @@ void TForma_Principal::MouseLeave(TBoton_Forma* Boton) noexcept {
 // ---- Operaciones de la ventana para la navegación
 
 int TForma_Principal::Filas_Rejilla() const {
-    return TModelo_Rejilla::Filas;
+    return Filas_Con_Cabecera;
 }
 
 void TForma_Principal::Limpiar_Filas(int Desde, int Hasta) {

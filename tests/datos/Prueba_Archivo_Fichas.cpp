@@ -191,8 +191,29 @@ TEST_F(Prueba_Archivo_Fichas, Archivo_Acortado_Mientras_Esta_Abierto) {
     EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
 }
 
+// Tras una lectura que falla, ni Leer ni un tramo dan las fichas que tenían de antes: Leer
+// vuelve a pedirlas al archivo, y el tramo queda vacío.
+TEST_F(Prueba_Archivo_Fichas, Tras_Un_Fallo_No_Quedan_Fichas_Viejas) {
+    const std::string Ruta = Crear(30);
+    Archivo.Abrir(Ruta);
+    EXPECT_EQ(Leer_Numeros(20), Numeros_Esperados(0, 20));
+    std::filesystem::resize_file(Ruta_Sistema(Ruta), 20 * Bytes_Ficha);
+    EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+    EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "100 Read beyond end of file");
+    std::filesystem::resize_file(Ruta_Sistema(Ruta), 30 * Bytes_Ficha);
+    EXPECT_EQ(Archivo.Leer().Numero, 0) << "la ficha 20, ahora en blanco";
+
+    TTramo_Fichas Tramo(Archivo, 10);
+    Tramo.Llenar(0, 10);
+    ASSERT_TRUE(Tramo.Contiene(0, 10));
+    Archivo.Cerrar();
+    EXPECT_EQ(Error_De([&] { Tramo.Llenar(0, 10); }), "103 I/O error 103");
+    EXPECT_FALSE(Tramo.Contiene(0, 1));
+}
+
 TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
     const std::string Regular = Carpeta.Escribir("regular", "x");
+    const std::string Valido = Carpeta.Escribir("valido.dat", std::string(3 * Bytes_Ficha, '\0'));
     ASSERT_TRUE(std::filesystem::create_directory(Ruta_Sistema(Carpeta.Ruta("carpeta"))));
     struct TCaso {
         std::string Ruta;
@@ -208,6 +229,11 @@ TEST_F(Prueba_Archivo_Fichas, Fallos_Al_Abrir) {
         SCOPED_TRACE(Caso.Ruta);
         EXPECT_EQ(Error_De([&] { Archivo.Abrir(Caso.Ruta); }), Caso.Error);
         EXPECT_FALSE(Archivo.Abierto());
+        // Abierto sobre otro, tampoco queda abierto en el de antes.
+        Archivo.Abrir(Valido);
+        EXPECT_EQ(Error_De([&] { Archivo.Abrir(Caso.Ruta); }), Caso.Error);
+        EXPECT_FALSE(Archivo.Abierto());
+        EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), "103 I/O error 103");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Apoyo.h"
 #include "Apoyo_Posix.h"
 #include "Archivo_Fichas.h"
+#include "Lecturas_Cortas.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,6 +42,23 @@ TEST_F(Prueba_Archivo_Fichas_Posix, Un_Dispositivo_O_Una_FIFO_Cuentan_Como_Que_N
         EXPECT_EQ(Error_De([&] { Archivo.Abrir(Ruta); }), "2 File not found");
         EXPECT_FALSE(Archivo.Abierto());
     }
+}
+
+// Una lectura que falla a medias (tras dos lecturas cortas) no deja fichas de antes: cada Leer
+// que sigue vuelve a pedir la suya al archivo.
+TEST_F(Prueba_Archivo_Fichas_Posix, Tras_Un_Error_De_Lectura_No_Quedan_Fichas_Viejas) {
+    TArchivo_Fichas Archivo;
+    Archivo.Abrir(Crear(40));
+    for (int Indice = 0; Indice < 20; ++Indice) {
+        ASSERT_EQ(Archivo.Leer().Numero, 1000 + Indice);
+    }
+    const std::string Error_Eio = std::to_string(EIO) + " I/O error " + std::to_string(EIO);
+    {
+        const TLecturas_Cortas Cortas(1, 3);
+        EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), Error_Eio);
+        EXPECT_EQ(Error_De([&] { Archivo.Leer(); }), Error_Eio);
+    }
+    EXPECT_EQ(Archivo.Leer().Numero, 1000 + 20);
 }
 
 TEST_F(Prueba_Archivo_Fichas_Posix, Demasiados_Archivos_Abiertos) {

@@ -1,6 +1,7 @@
 #include "Cifrado.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <stdexcept>
@@ -61,6 +62,24 @@ TEST(Prueba_Cifrado, Ida_Y_Vuelta_Conserva_Largo_Y_Bytes) {
 TEST(Prueba_Cifrado, Mas_De_255_Bytes_No_Se_Cifran) {
     EXPECT_NO_THROW(Cifrar_Texto(std::string(255, 'a'), Semilla_Textos));
     EXPECT_THROW(Cifrar_Texto(std::string(256, 'a'), Semilla_Textos), std::length_error);
+}
+
+// Descifra solo los bytes de la vista: en un bloque de su largo exacto (el sanitizador de memoria
+// ve un byte de más) y en medio de otros bytes, que no entran en el texto ni en lo que lo
+// sigue. Los dos bytes de detrás descifrados no pueden dar ambos un 0.
+TEST(Prueba_Cifrado, Lee_Solo_Los_Bytes_De_La_Vista) {
+    const std::string Plano = "Equipo";
+    const std::string Cifrado = Cifrar_Texto(Plano, Semilla_Textos);
+    const auto Exacto = std::make_unique<char[]>(Cifrado.size());
+    std::copy(Cifrado.begin(), Cifrado.end(), Exacto.get());
+    EXPECT_EQ(Descifrar_Texto({Exacto.get(), Cifrado.size()}, Semilla_Textos), Plano);
+    for (const char Detras : {'\x00', '\xFF'}) {
+        const std::string Con_Mas = Cifrado + Detras + "resto";
+        const std::string Descifrado =
+            Descifrar_Texto(std::string_view(Con_Mas).substr(0, Cifrado.size()), Semilla_Textos);
+        EXPECT_EQ(Descifrado, Plano);
+        EXPECT_EQ(Descifrado.c_str()[Descifrado.size()], '\0') << "escrito tras el final";
+    }
 }
 
 } // namespace

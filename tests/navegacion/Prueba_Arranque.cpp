@@ -47,7 +47,7 @@ TEST_F(TPrueba_Arranque, Muestra_La_Primera_Pagina_Desde_La_Ficha_1) {
     EXPECT_EQ(Ventana.Anchos, (std::array<int, 5>{75, 75, 145, 145, 145}));
     EXPECT_EQ(Textos_Fila(0), (std::vector<std::string>{"Cédula", "Cód.Geograf.", "Estado",
                                                         "Distrito", "Municipio"}));
-    for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+    for (int Columna = 0; Columna < Columnas; ++Columna) {
         EXPECT_EQ(Ventana.Celda(Columna, 0).Alineacion, TAlineacion::Centro) << Columna;
     }
 
@@ -60,13 +60,13 @@ TEST_F(TPrueba_Arranque, Muestra_La_Primera_Pagina_Desde_La_Ficha_1) {
                   (TCelda{Ventana.Celda(0, Fila).Texto, TAlineacion::Derecha, Color_Azul, true}));
         EXPECT_EQ(Ventana.Celda(1, Fila),
                   (TCelda{Ventana.Celda(1, Fila).Texto, TAlineacion::Centro, {}, false}));
-        for (int Columna = 2; Columna < TVentana_Falsa::Columnas; ++Columna) {
+        for (int Columna = 2; Columna < Columnas; ++Columna) {
             EXPECT_EQ(
                 Ventana.Celda(Columna, Fila),
                 (TCelda{Ventana.Celda(Columna, Fila).Texto, TAlineacion::Izquierda, {}, false}));
         }
     }
-    for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+    for (int Columna = 0; Columna < Columnas; ++Columna) {
         EXPECT_EQ(Ventana.Celda(Columna, 21), TCelda{}) << Columna;
     }
     EXPECT_EQ(Ventana.Contador, "30 / 1");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -178,6 +179,17 @@ TEST(Solo_Digitos, Acepta_Solo_Cifras_ASCII) {
     for (const char* Texto : {"", "12a45", "-5", "+5", "1.234", "1 2", "\xD9\xA1", "\t"}) {
         EXPECT_FALSE(Solo_Digitos(Texto)) << Texto;
     }
+}
+
+// Solo cuentan las cifras de la vista, aunque la sigan otras: en medio de un texto y en un
+// bloque de su largo exacto (el sanitizador de memoria ve un byte de más).
+TEST(Convertir_Entero, Lee_Solo_La_Vista) {
+    const std::string_view Texto = "12345678";
+    EXPECT_EQ(Convertir_Entero(Texto.substr(0, 3)), 123);
+    EXPECT_THROW(Convertir_Entero(Texto.substr(0, 0)), TError_Conversion);
+    const auto Exacto = std::make_unique<char[]>(2);
+    std::copy_n("42", 2, Exacto.get());
+    EXPECT_EQ(Convertir_Entero({Exacto.get(), 2}), 42);
 }
 
 TEST(Convertir_Entero, Admite_Ceros_Delante_Y_Rechaza_Lo_Que_No_Cabe) {

@@ -38,11 +38,11 @@ protected:
         Falsa.Busqueda = Numero;
         Boton.Buscar();
         std::string Pagina;
-        for (int Fila = 1; Fila < TVentana_Falsa::Filas; ++Fila) {
+        for (int Fila = 1; Fila < Filas_Con_Cabecera; ++Fila) {
             if (Falsa.Celda(1, Fila).Texto.empty()) {
                 continue;
             }
-            for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+            for (int Columna = 0; Columna < Columnas; ++Columna) {
                 const std::string& Texto = Falsa.Celda(Columna, Fila).Texto;
                 Pagina += (Columna == 0 ? "" : "\t") + (Texto.empty() ? "0" : Texto);
             }

@@ -65,8 +65,8 @@ TEST_F(TPrueba_Errores, Una_Lectura_Fallida_Deja_Las_Filas_Ya_Escritas) {
 
     EXPECT_EQ(Navegacion.Posicion_Actual(), 21);
     EXPECT_EQ(Cedulas(), Cedulas_Esperadas(21, 4, 1));
-    for (int Fila = 5; Fila < TVentana_Falsa::Filas; ++Fila) {
-        for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+    for (int Fila = 5; Fila < Filas_Con_Cabecera; ++Fila) {
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
             EXPECT_EQ(Ventana.Celda(Columna, Fila), TCelda{}) << Columna << ", " << Fila;
         }
     }

@@ -92,7 +92,7 @@ TEST_F(TPrueba_No_Regulares, En_Lugar_De_Ubica_Txt) {
         EXPECT_TRUE(Otra_Ventana.Enfocada);
         EXPECT_EQ(Otra_Ventana.Contador, "100 / 2");
         std::vector<std::string> Fila;
-        for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
             Fila.push_back(Otra_Ventana.Celda(Columna, 1).Texto);
         }
         EXPECT_EQ(Fila, (std::vector<std::string>{"21", "01-02-03", "", "", ""}));

@@ -18,8 +18,8 @@ std::string Estado_Tras(const std::string& Orden, const TNavegacion& Navegacion,
                         const TVentana_Falsa& Ventana, const std::string& Error) {
     std::string Estado =
         Orden + ": " + std::to_string(Navegacion.Posicion_Actual()) + " [" + Ventana.Contador + "]";
-    for (int Fila = 1; Fila < TVentana_Falsa::Filas; ++Fila) {
-        for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+    for (int Fila = 1; Fila < Filas_Con_Cabecera; ++Fila) {
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
             Estado += " " + Ventana.Celda(Columna, Fila).Texto;
         }
     }

@@ -18,7 +18,7 @@ std::vector<TFicha> Fichas_Decenas(int Cantidad, int Suma) {
 }
 
 std::vector<std::string> Cedulas_Esperadas(int Desde, int Cantidad, int Suma) {
-    std::vector<std::string> Textos(TVentana_Falsa::Filas - 1);
+    std::vector<std::string> Textos(Filas_Con_Cabecera - 1);
     for (int Fila = 0; Fila < Cantidad; ++Fila) {
         const int Numero = 10 * (Desde + Fila) + Suma;
         Textos[Fila] = Numero == 0 ? "" : std::to_string(Numero);
@@ -57,7 +57,7 @@ void TPrueba_Navegacion::Escribir_Archivo(const std::string& Nombre,
 
 std::vector<std::string> TPrueba_Navegacion::Textos_Fila(int Fila) const {
     std::vector<std::string> Textos;
-    for (int Columna = 0; Columna < TVentana_Falsa::Columnas; ++Columna) {
+    for (int Columna = 0; Columna < Columnas; ++Columna) {
         Textos.push_back(Ventana.Celda(Columna, Fila).Texto);
     }
     return Textos;
@@ -65,7 +65,7 @@ std::vector<std::string> TPrueba_Navegacion::Textos_Fila(int Fila) const {
 
 std::vector<std::string> TPrueba_Navegacion::Cedulas() const {
     std::vector<std::string> Textos;
-    for (int Fila = 1; Fila < TVentana_Falsa::Filas; ++Fila) {
+    for (int Fila = 1; Fila < Filas_Con_Cabecera; ++Fila) {
         Textos.push_back(Ventana.Celda(0, Fila).Texto);
     }
     return Textos;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Forma_Rejilla.h"
 #include "Operaciones_Ventana.h"
+#include "Paso_Pagina.h"
 
 #include <array>
 #include <optional>
@@ -20,14 +22,12 @@ struct TCelda {
 // Ventana principal de mentira: guarda lo que la lógica le pide y registra cada llamada.
 class TVentana_Falsa final : public TOperaciones_Ventana {
 public:
-    static constexpr int Columnas = 5;
-    static constexpr int Filas = 22;
-    using TRejilla = std::array<std::array<TCelda, Filas>, Columnas>;
+    using TRejilla = std::array<std::array<TCelda, Filas_Con_Cabecera>, Columnas>;
 
     TRejilla Rejilla{};
-    std::array<int, Columnas> Anchos{70, 70, 70, 70, 70};
+    std::array<int, Columnas> Anchos = Anchos_Iniciales();
     std::string Contador;
-    std::int32_t Paso = 20;
+    std::int32_t Paso = Paso_Inicial;
     std::string Busqueda;
     bool Enfocada = false;
     std::vector<std::string> Mensajes;
@@ -37,7 +37,7 @@ public:
 
     const TCelda& Celda(int Columna, int Fila) const { return Rejilla.at(Columna).at(Fila); }
 
-    int Filas_Rejilla() const override { return Filas; }
+    int Filas_Rejilla() const override { return Filas_Con_Cabecera; }
     void Limpiar_Filas(int Desde, int Hasta) override {
         Anotar("Limpiar_Filas " + std::to_string(Desde) + " " + std::to_string(Hasta));
         for (auto& Columna : Rejilla) {
@@ -86,6 +86,11 @@ public:
     }
 
 private:
+    static std::array<int, Columnas> Anchos_Iniciales() {
+        std::array<int, Columnas> Anchos;
+        Anchos.fill(Ancho_Inicial_Columna);
+        return Anchos;
+    }
     static std::string Lugar(int Columna, int Fila) {
         return std::to_string(Columna) + " " + std::to_string(Fila);
     }

@@ -2,6 +2,7 @@
 // de Qt: nombres de los controles, el contador leído por su texto, las celdas de la rejilla y
 // la acción "pulsar" de los botones de forma.
 #include "Ayuda_Pruebas.h"
+#include "Forma_Rejilla.h"
 #include "Unidad_Principal.h"
 
 #include <QAbstractButton>
@@ -131,8 +132,8 @@ private slots:
         QCOMPARE(Contador->text(QAccessible::Description), QStringLiteral("Contador"));
         QAccessibleTableInterface* Tabla = Rejilla->tableInterface();
         QVERIFY(Tabla != nullptr);
-        QCOMPARE(Tabla->rowCount(), 21);
-        QCOMPARE(Tabla->columnCount(), 5);
+        QCOMPARE(Tabla->rowCount(), Filas_Con_Cabecera - 1);
+        QCOMPARE(Tabla->columnCount(), Columnas);
         QCOMPARE(Tabla->columnDescription(2), QStringLiteral("Estado"));
         QCOMPARE(Celda(Rejilla, 0, 0), QStringLiteral("10"));
         QCOMPARE(Celda(Rejilla, 0, 1), QStringLiteral("02-01-07"));

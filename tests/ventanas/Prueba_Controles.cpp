@@ -375,7 +375,7 @@ private slots:
         Modelo.Publicar();
         QCOMPARE(Datos.count(), 1);
         QCOMPARE(Datos[0][0].toModelIndex(), Modelo.index(2, 0));
-        QCOMPARE(Datos[0][1].toModelIndex(), Modelo.index(6, 4));
+        QCOMPARE(Datos[0][1].toModelIndex(), Modelo.index(6, Columnas - 1));
         QCOMPARE(Cabecera.count(), 0);
 
         Modelo.Poner_Texto(1, 0, QStringLiteral("Código"));
@@ -399,14 +399,15 @@ private slots:
         QCOMPARE(Celda.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
         QVERIFY(Celda.data(Qt::FontRole).value<QFont>().bold());
 
-        Modelo.Limpiar_Filas(1, 21);
+        Modelo.Limpiar_Filas(1, Filas_Con_Cabecera - 1);
         QCOMPARE(Celda.data().toString(), QString());
         QCOMPARE(Celda.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
         QVERIFY(!Celda.data(Qt::ForegroundRole).isValid());
         QVERIFY(!Celda.data(Qt::FontRole).isValid());
         QVERIFY(!(Modelo.flags(Celda) & Qt::ItemIsEditable));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Poner_Texto(5, 1, QString()));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Limpiar_Filas(21, 22));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, Modelo.Poner_Texto(Columnas, 1, QString()));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 Modelo.Limpiar_Filas(Filas_Con_Cabecera - 1, Filas_Con_Cabecera));
     }
 
     // Cada celda se pinta igual que con el dibujo de texto general de Qt, con su letra, color y

@@ -4,6 +4,7 @@
 #include "Archivo_Abierto.h"
 #include "Ayuda_Pruebas.h"
 #include "Boton_Forma.h"
+#include "Forma_Rejilla.h"
 #include "Letras_Sistema.h"
 #include "Marco_Exterior.h"
 #include "Unidad_Acerca.h"
@@ -198,15 +199,17 @@ private slots:
         QVERIFY(Consulta.Arrancar());
         QTableView* Rejilla = Consulta.Rejilla();
         QAbstractItemModel* Modelo = Consulta.Modelo();
-        const QStringList Cabeceras{"Cédula", "Cód.Geograf.", "Estado", "Distrito", "Municipio"};
-        const int Anchos[] = {75, 75, 145, 145, 145};
-        QCOMPARE(Modelo->columnCount(), 5);
-        QCOMPARE(Modelo->rowCount(), 21);
-        for (int Columna = 0; Columna < 5; ++Columna) {
-            QCOMPARE(Modelo->headerData(Columna, Qt::Horizontal).toString(), Cabeceras[Columna]);
+        // Lo que la tabla de columnas pide; sus valores los comprueban las pruebas de la
+        // navegación.
+        QCOMPARE(Modelo->columnCount(), Columnas);
+        QCOMPARE(Modelo->rowCount(), Filas_Con_Cabecera - 1);
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
+            const TColumna& Forma = Columnas_Rejilla[Columna];
+            QCOMPARE(Modelo->headerData(Columna, Qt::Horizontal).toString(),
+                     QString::fromUtf8(Forma.Cabecera));
             QVERIFY(Modelo->headerData(Columna, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
                     Qt::AlignHCenter);
-            QCOMPARE(Rejilla->columnWidth(Columna), Anchos[Columna] + 1);
+            QCOMPARE(Rejilla->columnWidth(Columna), Forma.Ancho + 1);
         }
         QCOMPARE(Rejilla->rowHeight(0), 18);
         QCOMPARE(Rejilla->horizontalHeader()->height(), 18);
@@ -223,8 +226,8 @@ private slots:
         QVERIFY(Numero.data(Qt::FontRole).value<QFont>().bold());
         QCOMPARE(Modelo->index(0, 1).data(Qt::TextAlignmentRole).toInt(),
                  int(Qt::AlignHCenter | Qt::AlignTop));
-        for (int Columna = 0; Columna < 5; ++Columna) {
-            QCOMPARE(Consulta.Celda(21, Columna), QString());
+        for (int Columna = 0; Columna < Columnas; ++Columna) {
+            QCOMPARE(Consulta.Celda(Filas_Con_Cabecera - 1, Columna), QString());
         }
         QCOMPARE(Consulta.Contador(), QStringLiteral("2.000 / 1"));
         QCOMPARE(QApplication::focusWidget(), Consulta.Control<QWidget>("Edit3"));

@@ -6,8 +6,11 @@
 #include "Unidad_Principal.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QShortcut>
 #include <QTableView>
 
 namespace {
@@ -66,6 +69,40 @@ public:
 
 void Pulsar(QWidget* Destino, QKeyCombination Teclas) {
     QTest::keyClick(Destino, Teclas.key(), Teclas.keyboardModifiers());
+}
+
+// La tabla de atajos del LEEME, de cada fila: el nombre en español de su primera celda, sin lo
+// que va entre paréntesis, y sus teclas, escritas tras " · " (o en el mismo nombre) como las
+// escribe Qt en inglés.
+QMap<QString, QKeySequence> Atajos_Del_Leeme() {
+    QFile Leeme(QStringLiteral(ARCHIVO_LEEME));
+    if (!Leeme.open(QIODevice::ReadOnly)) {
+        qWarning("no se puede leer %s", ARCHIVO_LEEME);
+        return {};
+    }
+    const QStringList Lineas = QString::fromUtf8(Leeme.readAll()).split(QLatin1Char('\n'));
+    QMap<QString, QKeySequence> Atajos;
+    bool En_Tabla = false;
+    for (const QString& Linea : Lineas) {
+        if (Linea.startsWith(QStringLiteral("| Atajo · Shortcut |"))) {
+            En_Tabla = true;
+            continue;
+        }
+        if (!En_Tabla || Linea.startsWith(QStringLiteral("|---"))) {
+            continue;
+        }
+        if (!Linea.startsWith(QLatin1Char('|'))) {
+            break;
+        }
+        QString Celda = Linea.section(QLatin1Char('|'), 1, 1).trimmed();
+        if (const qsizetype Parentesis = Celda.indexOf(QStringLiteral(" (")); Parentesis >= 0) {
+            Celda.truncate(Parentesis);
+        }
+        const QStringList Partes = Celda.split(QStringLiteral(" · "));
+        Atajos.insert(Partes.first(),
+                      QKeySequence::fromString(Partes.last(), QKeySequence::PortableText));
+    }
+    return Atajos;
 }
 
 } // namespace
@@ -172,6 +209,28 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(Consulta.Busqueda())
                     ->text(QAccessible::Description)
                     .contains(QStringLiteral("Ctrl+B")));
+    }
+
+    // El LEEME da, con su nombre y sus teclas, cada atajo de la ventana principal y de su
+    // rejilla, y ninguno más.
+    void El_Leeme_Da_Los_Atajos() {
+        TConsulta Consulta;
+        QVERIFY(Consulta.Arrancada);
+        QMap<QString, QKeySequence> Atajos;
+        for (const QShortcut* Atajo : Consulta.Forma->findChildren<QShortcut*>()) {
+            const QByteArray Boton = Atajo->objectName().mid(6).toUtf8();
+            QCOMPARE(Atajo->objectName().left(6), QStringLiteral("Atajo_"));
+            Atajos.insert(QAccessible::queryAccessibleInterface(Consulta.Control<QWidget>(Boton))
+                              ->text(QAccessible::Description)
+                              .mid(Prefijo_Atajo.size()),
+                          Atajo->key());
+        }
+        for (const QAction* Accion : Consulta.Rejilla()->actions()) {
+            Atajos.insert(Accion->shortcut().toString(QKeySequence::PortableText),
+                          Accion->shortcut());
+        }
+        QVERIFY(!Atajos.isEmpty());
+        QCOMPARE(Atajos_Del_Leeme(), Atajos);
     }
 
     // Con la ventana "Acerca de" abierta, los atajos de la principal no corren.

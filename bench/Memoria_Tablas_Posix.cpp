@@ -1,7 +1,6 @@
-#include "Memoria_Tablas.h"
-
 #include "Generador_Datos.h"
 #include "Geografia.h"
+#include "Memoria_Tablas.h"
 #include "Proceso_Hijo.h"
 
 #include <cerrno>

@@ -78,6 +78,24 @@ TEST(Prueba_Plataforma, Lo_Que_No_Es_Un_Archivo_Regular_No_Existe) {
     }
 }
 
+// Abrir otra ruta que falla cierra la de antes: no se sigue leyendo de ella.
+TEST(Prueba_Plataforma, Abrir_Otro_Que_Falla_Deja_Cerrado) {
+    TCarpeta_Temporal Carpeta;
+    const std::string Ruta = Carpeta.Escribir("Todo.dat", "abc");
+    fs::create_directory(Carpeta.Ruta("carpeta"));
+    const int Antes = Descriptores_Abiertos();
+    for (const std::string& Otra : {Carpeta.Ruta("no_existe"), Carpeta.Ruta("carpeta")}) {
+        SCOPED_TRACE(Otra);
+        Plataforma::TArchivo_Datos Archivo;
+        Archivo.Abrir(Ruta);
+        EXPECT_THROW(Archivo.Abrir(Otra), TError_Entrada_Salida);
+        EXPECT_FALSE(Archivo.Abierto());
+        EXPECT_EQ(Descriptores_Abiertos(), Antes);
+        char Byte;
+        EXPECT_EQ(Error_De([&] { Archivo.Leer_En(0, &Byte, 1); }), "103 I/O error 103");
+    }
+}
+
 TEST(Prueba_Plataforma, Leer_En_Da_Lo_Pedido_Hasta_El_Final) {
     TCarpeta_Temporal Carpeta;
     Plataforma::TArchivo_Datos Archivo;

@@ -1,5 +1,4 @@
 #include "Pico_Hijo.h"
-
 #include "Proceso_Hijo.h"
 #include "Recorrido_Memoria.h"
 
