@@ -116,8 +116,8 @@ buscar() { env -u DISPLAY -u XDG_DATA_HOME HOME="$casa" "$@" | head -n1; }
     Fallo "consultacedulas --buscar N CARPETA no lee CARPETA"
 mkdir -p "$trabajo/xdg/ConsultaCedulas"
 cp "$otros/Todo.dat" "$otros/Ubica.txt" "$trabajo/xdg/ConsultaCedulas/"
-[[ $(env -u DISPLAY HOME="$casa" XDG_DATA_HOME="$trabajo/xdg" "$lanzador" --buscar 0 | head -n1) == \
-    "$(primera_ficha "$otros")" ]] || Fallo "consultacedulas no lee \$XDG_DATA_HOME/ConsultaCedulas"
+leida=$(env -u DISPLAY HOME="$casa" XDG_DATA_HOME="$trabajo/xdg" "$lanzador" --buscar 0 | head -n1)
+[[ $leida == "$(primera_ficha "$otros")" ]] || Fallo "consultacedulas no lee \$XDG_DATA_HOME/ConsultaCedulas"
 # Un XDG_DATA_HOME relativo no cuenta: se lee ~/.local/share/ConsultaCedulas aunque la carpeta
 # en marcha tenga uno.
 mkdir -p "$trabajo/relativa/xdg/ConsultaCedulas"
@@ -161,8 +161,8 @@ muchas=$(llamadas "$trabajo/muchos")
 ((pocas == muchas)) || Fallo "con 3.000 archivos más, $muchas llamadas en lugar de $pocas"
 
 # La búsqueda de consola instalada escribe la página de ConsultaCedulas --buscar.
-[[ $("$raiz/usr/bin/consultacedulas-buscar" 0 "$otros") == \
-    "$("$carpeta/ConsultaCedulas" --buscar 0 "$otros")" ]] ||
+pagina_consola=$("$raiz/usr/bin/consultacedulas-buscar" 0 "$otros")
+[[ $pagina_consola == "$("$carpeta/ConsultaCedulas" --buscar 0 "$otros")" ]] ||
     Fallo "consultacedulas-buscar no escribe la página de ConsultaCedulas --buscar"
 # Y, sin carpeta, lee como la orden consultacedulas la carpeta de datos del usuario.
 [[ $(buscar "$raiz/usr/bin/consultacedulas-buscar" 0) == "$(primera_ficha "$propios")" ]] ||

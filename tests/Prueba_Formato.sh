@@ -11,6 +11,9 @@ if ! command -v clang-format >/dev/null; then
 fi
 mapfile -d '' fuentes < <(find src tests bench tools fuzz \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-((${#fuentes[@]} > 0)) || { echo "FALLO: no se encontró código fuente" >&2; exit 1; }
+((${#fuentes[@]} > 0)) || {
+    echo "FALLO: no se encontró código fuente" >&2
+    exit 1
+}
 clang-format --dry-run -Werror "${fuentes[@]}"
 echo "${#fuentes[@]} archivos en el estilo de .clang-format"

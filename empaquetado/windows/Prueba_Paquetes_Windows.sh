@@ -68,7 +68,8 @@ done
 instalador="$trabajo/paquetes/$nombre.exe"
 
 # --- La información de versión del instalador: la del programa
-version_instalador=$(/usr/bin/python3 - "$instalador" <<'FIN'
+version_instalador=$(
+    /usr/bin/python3 - "$instalador" <<'FIN'
 import sys
 import pefile
 

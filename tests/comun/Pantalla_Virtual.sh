@@ -82,13 +82,13 @@ Arrancar_Pantalla() {
 Arrancar_Gestor() {
     local orden
     case $1 in
-    openbox) orden=(openbox --sm-disable) respeta_funciones=0 ;;
-    metacity) orden=(dbus-run-session metacity --replace --sm-disable) respeta_funciones=1 ;;
-    metacity-sin-composicion)
-        orden=(dbus-run-session metacity --replace --sm-disable --compositor=none)
-        respeta_funciones=1
-        ;;
-    *) Fallo "gestor de ventanas desconocido: $1" ;;
+        openbox) orden=(openbox --sm-disable) respeta_funciones=0 ;;
+        metacity) orden=(dbus-run-session metacity --replace --sm-disable) respeta_funciones=1 ;;
+        metacity-sin-composicion)
+            orden=(dbus-run-session metacity --replace --sm-disable --compositor=none)
+            respeta_funciones=1
+            ;;
+        *) Fallo "gestor de ventanas desconocido: $1" ;;
     esac
     Exigir "${1%%-*}"
     GSETTINGS_BACKEND=memory setsid "${orden[@]}" >"$trabajo/gestor.log" 2>&1 &

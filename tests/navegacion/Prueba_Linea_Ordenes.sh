@@ -134,8 +134,8 @@ HOME=$trabajo/casa env -u XDG_DATA_HOME "$programa" --datos-usuario "${buscar[@]
     >"$trabajo/salida" || estado=$?
 [[ $estado == 0 && $(head -n1 "$trabajo/salida" | cut -f1) == 10 ]] || Fallo "--datos-usuario no dejó leer CARPETA"
 rm "$trabajo/copia/Todo.dat" "$trabajo/copia/Ubica.txt"
-[[ $(Primera "$trabajo/nadie" "") == \
-    "Error fatal en la Aplicación. El archivo \"$trabajo/nadie/.local/share/ConsultaCedulas/Todo.dat\" no existe" ]] ||
+aviso="Error fatal en la Aplicación. El archivo \"$trabajo/nadie/.local/share/ConsultaCedulas/Todo.dat\" no existe"
+[[ $(Primera "$trabajo/nadie" "") == "$aviso" ]] ||
     Fallo "sin datos, --datos-usuario dijo: $(Primera "$trabajo/nadie" "")"
 [[ ! -e $trabajo/nadie ]] || Fallo "--datos-usuario creó la carpeta del usuario"
 if ((${#buscar[@]} > 0)); then

@@ -21,8 +21,8 @@ Arrancar_Programa env LD_DEBUG=files "$trabajo/programa/ConsultaCedulas"
 Esperar_Principal 10 || Fallo "no apareció la ventana principal"
 [[ $WIDTH == 652 && $HEIGHT == 464 ]] || Fallo "ventana de ${WIDTH}x${HEIGHT}, no 652x464"
 
-contador=159x19+161+9    # el interior de StaticText8
-rejilla=600x411+6+47     # AdvStringGrid1
+contador=159x19+161+9 # el interior de StaticText8
+rejilla=600x411+6+47  # AdvStringGrid1
 
 # --- Arranque: sin gestor de ventanas no hay activación; corre por el plazo de espera
 Esperar 10 Contador_Escrito inicio "$contador" || Fallo "el arranque no escribió el contador"
@@ -62,12 +62,12 @@ atajo() {
     Esperar 5 "$ocurre" "$referencia" || Fallo "$teclas: no se cumplió $ocurre $referencia"
 }
 xdotool windowfocus --sync "$ventana"
-atajo ctrl+Home rejilla_como inicio-rejilla           # Ctrl+Inicio: la primera cédula
-atajo ctrl+Next rejilla_como avance-rejilla           # Ctrl+AvPág: una página adelante
-atajo ctrl+Prior rejilla_como inicio-rejilla          # Ctrl+RePág: una página atrás
-atajo ctrl+Down rejilla_distinta_de inicio-rejilla    # Ctrl+↓: una cédula adelante
-atajo ctrl+Up rejilla_como inicio-rejilla             # Ctrl+↑: una cédula atrás
-atajo ctrl+End rejilla_distinta_de inicio-rejilla     # Ctrl+Fin: la última página
+atajo ctrl+Home rejilla_como inicio-rejilla        # Ctrl+Inicio: la primera cédula
+atajo ctrl+Next rejilla_como avance-rejilla        # Ctrl+AvPág: una página adelante
+atajo ctrl+Prior rejilla_como inicio-rejilla       # Ctrl+RePág: una página atrás
+atajo ctrl+Down rejilla_distinta_de inicio-rejilla # Ctrl+↓: una cédula adelante
+atajo ctrl+Up rejilla_como inicio-rejilla          # Ctrl+↑: una cédula atrás
+atajo ctrl+End rejilla_distinta_de inicio-rejilla  # Ctrl+Fin: la última página
 (($(Diferencia avance-rejilla teclado-rejilla) > 0)) || Fallo "Ctrl+Fin dejó la página siguiente"
 cp "$trabajo/teclado-rejilla.png" "$trabajo/ultima-rejilla.png"
 # Intro no busca; Ctrl+B busca el 0, que lleva a la primera página.

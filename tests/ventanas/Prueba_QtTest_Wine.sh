@@ -24,7 +24,13 @@ chmod +x "$trabajo/emulador"
 
 estado=0
 salida=$(RESTO="$trabajo/resto" bash "$envoltura" "$trabajo/emulador" -- prueba.exe) || estado=$?
-[[ $estado -eq 3 ]] || { echo "FALLO: estado $estado, no el de la prueba (3)" >&2; exit 1; }
+[[ $estado -eq 3 ]] || {
+    echo "FALLO: estado $estado, no el de la prueba (3)" >&2
+    exit 1
+}
 [[ $salida == *"aviso del programa"* && $salida == *"Totals: 1 passed, 0 failed"* ]] ||
-  { echo "FALLO: falta el aviso o el informe en la salida: $salida" >&2; exit 1; }
+    {
+        echo "FALLO: falta el aviso o el informe en la salida: $salida" >&2
+        exit 1
+    }
 echo "La envoltura dio el informe y el estado sin esperar al proceso que quedó en marcha."

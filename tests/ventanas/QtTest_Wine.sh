@@ -8,8 +8,8 @@
 set -uo pipefail
 emulador=()
 while [[ $# -gt 0 && $1 != -- ]]; do
-  emulador+=("$1")
-  shift
+    emulador+=("$1")
+    shift
 done
 shift
 informe=$(mktemp --suffix=.txt)
