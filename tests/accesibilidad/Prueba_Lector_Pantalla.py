@@ -163,7 +163,7 @@ def preparar_buses(procesos, carpeta):
     pantalla = lanzar_con_tuberia(
         procesos, "xvfb",
         lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", "1024x768x24",
-                    "-nolisten", "tcp"])
+                    "-nolisten", "tcp", "-noreset"])
     sesion = lanzar_con_tuberia(
         procesos, "dbus",
         lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"])

@@ -62,10 +62,12 @@ Esperar() {
     done
 }
 
-# Servidor X en una pantalla libre de ANCHOxALTO, que pasa a ser DISPLAY.
+# Servidor X en una pantalla libre de ANCHOxALTO, que pasa a ser DISPLAY. Sin -noreset, el
+# servidor se reinicia cuando se va su último cliente y, mientras tanto, no acepta a nadie: un
+# programa que arranca justo después de que otro acabe no encontraría pantalla.
 Arrancar_Pantalla() {
     Exigir Xvfb xdotool xwininfo xprop
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$trabajo/pantalla" \
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$trabajo/pantalla" \
         >"$trabajo/xvfb.log" 2>&1 &
     xvfb=$!
     Esperar 10 test -s "$trabajo/pantalla" || Fallo "Xvfb no arrancó: $(cat "$trabajo/xvfb.log")"
