@@ -18,7 +18,8 @@ TDivision_Lineas::TDivision_Lineas(TReceptor_Lineas& Receptor_Lineas, std::size_
     : Receptor(Receptor_Lineas), Bytes_Bloque(std::max<std::size_t>(Bytes, 1)),
       Maximo_Codigo(Receptor_Lineas.Maximo_Codigo()),
       Maximo_Nombre(Receptor_Lineas.Maximo_Nombre()),
-      Avisa_Sin_Codigo(Receptor_Lineas.Avisa_Sin_Codigo()) {}
+      Avisa_Sin_Codigo(Receptor_Lineas.Avisa_Sin_Codigo()),
+      Caben_Cortas(Maximo_Nombre >= Alcance_Linea) {}
 
 void TDivision_Lineas::Recorrer(const TLector& Leer, std::int64_t Tamano) {
     Tamano_Texto = Tamano;
@@ -115,7 +116,8 @@ void TDivision_Lineas::Partir_Lineas(char* Texto, std::size_t Desde, std::size_t
                 Entregar({std::string_view(Linea_Texto, Barra[0]),
                           {Linea_Texto + Barra[0] + 1, Barra[1] - Barra[0] - 1},
                           {Linea_Texto + Barra[1] + 1, Barra[2] - Barra[1] - 1},
-                          {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}});
+                          {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}},
+                         Caben_Cortas);
             } else if (Avisa_Sin_Codigo) {
                 // Sin "/" antes del LF el código no se cierra.
                 Receptor.Sin_Codigo(Total_Lineas);
@@ -160,16 +162,20 @@ void TDivision_Lineas::Partir_Texto(char* Linea, std::size_t Largo) {
     for (std::size_t Campo = Cerrados; Campo < Campos.size(); ++Campo) {
         Campos[Campo] = {Fin_Cerrados, 0};
     }
-    Entregar(Campos);
+    Entregar(Campos, false);
 }
 
-inline void TDivision_Lineas::Entregar(const TCampos_Linea& Campos) {
+inline void TDivision_Lineas::Entregar(const TCampos_Linea& Campos, bool Sin_Cortar) {
     if (Campos[0].size() > Maximo_Codigo) {
         return;
     }
     TLinea_Partida& Linea = Tanda[En_Tanda];
-    Linea.Campos = {Campos[0], Campos[1].substr(0, Maximo_Nombre),
-                    Campos[2].substr(0, Maximo_Nombre), Campos[3].substr(0, Maximo_Nombre)};
+    if (Sin_Cortar) {
+        Linea.Campos = Campos;
+    } else {
+        Linea.Campos = {Campos[0], Campos[1].substr(0, Maximo_Nombre),
+                        Campos[2].substr(0, Maximo_Nombre), Campos[3].substr(0, Maximo_Nombre)};
+    }
     Linea.Numero = Total_Lineas;
     if (++En_Tanda == Lineas_Tanda) {
         Entregar_Tanda();

@@ -121,8 +121,9 @@ private:
     char* Partir_Linea(char* Linea, const char* Fin);
     // Los Largo bytes de una línea, sin su LF: les quita los CR y la entrega.
     void Partir_Texto(char* Linea, std::size_t Largo);
-    // Una línea del bloque a la tanda de las que se entregan juntas.
-    void Entregar(const TCampos_Linea& Campos);
+    // Una línea del bloque a la tanda de las que se entregan juntas. Con Sin_Cortar, ningún
+    // nombre pasa de Maximo_Nombre bytes.
+    void Entregar(const TCampos_Linea& Campos, bool Sin_Cortar);
     void Entregar_Tanda();
 
     // Camino 2: una línea que empieza en Desde y no acaba en su bloque. Devuelve dónde empieza
@@ -148,4 +149,7 @@ private:
     std::size_t Maximo_Codigo;
     std::size_t Maximo_Nombre;
     bool Avisa_Sin_Codigo;
+    // Los nombres de las líneas que se parten por sus marcas, más cortos que Alcance_Linea, nunca
+    // pasan de Maximo_Nombre.
+    bool Caben_Cortas;
 };

@@ -126,45 +126,60 @@ void TLista_Geografia::Exigir_Sitio(std::size_t Bytes) {
     }
 }
 
-// Solo se guardan las líneas cuyo código puede ser el de una ficha.
+// Solo se guardan las líneas cuyo código puede ser el de una ficha. Las que están en el bloque se
+// quedan donde están: la entrada solo apunta a ellas, y lo guardado acaba tras el último municipio.
 void TLista_Geografia::Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) {
-    for (const TLinea_Partida& Linea : Lineas) {
-        if (const std::uint64_t Clave = Clave_Geografia::Del_Campo(Linea.Campos[0])) {
-            Guardar(Clave, Linea.Campos, En_Espacio);
+    if (!En_Espacio) {
+        for (const TLinea_Partida& Linea : Lineas) {
+            if (const std::uint64_t Clave = Clave_Geografia::Del_Campo(Linea.Campos[0])) {
+                Copiar(Clave, Linea.Campos);
+            }
         }
+        return;
+    }
+    const char* const Base = Textos.data();
+    std::size_t Bytes = 0;
+    const TCampos_Linea* Ultima = nullptr;
+    for (const TLinea_Partida& Linea : Lineas) {
+        const TCampos_Linea& Campos = Linea.Campos;
+        const std::uint64_t Clave = Clave_Geografia::Del_Campo(Campos[0]);
+        if (Clave == 0) {
+            continue;
+        }
+        // Se llena en su sitio: copiarla entera tras escribirla por partes haría esperar al
+        // procesador.
+        TEntrada& Entrada = Lista.emplace_back();
+        Entrada.Clave = Clave;
+        for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
+            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Campos[Numero].data() - Base);
+            Entrada.Longitud[Numero] = static_cast<std::uint16_t>(Campos[Numero].size());
+            Bytes += Campos[Numero].size();
+        }
+        Ultima = &Campos;
+    }
+    Vivo_Texto += Bytes;
+    if (Ultima != nullptr) {
+        Fin = static_cast<std::size_t>((*Ultima)[3].data() + (*Ultima)[3].size() - Base);
     }
 }
 
-// Los campos que están en el bloque se quedan donde están; los demás se copian tras lo
-// guardado.
-inline void TLista_Geografia::Guardar(std::uint64_t Clave, const TCampos_Linea& Campos,
-                                      bool En_Espacio) {
+// Los campos que no están en el bloque se copian tras lo guardado.
+void TLista_Geografia::Copiar(std::uint64_t Clave, const TCampos_Linea& Campos) {
     const std::size_t Bytes =
         Campos[0].size() + Campos[1].size() + Campos[2].size() + Campos[3].size();
-    if (!En_Espacio) {
-        Exigir_Sitio(Bytes);
-        Textos.resize(std::max(Textos.size(), Fin + Bytes));
-    }
+    Exigir_Sitio(Bytes);
+    Textos.resize(std::max(Textos.size(), Fin + Bytes));
     Vivo_Texto += Bytes;
-    // Se llena en su sitio: copiarla entera tras escribirla por partes haría esperar al
-    // procesador.
     TEntrada& Entrada = Lista.emplace_back();
     Entrada.Clave = Clave;
     for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
         const std::string_view Campo = Campos[Numero];
-        if (En_Espacio) {
-            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Campo.data() - Textos.data());
-        } else {
-            if (!Campo.empty()) {
-                std::memcpy(Textos.data() + Fin, Campo.data(), Campo.size());
-            }
-            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Fin);
-            Fin += Campo.size();
+        if (!Campo.empty()) {
+            std::memcpy(Textos.data() + Fin, Campo.data(), Campo.size());
         }
+        Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Fin);
         Entrada.Longitud[Numero] = static_cast<std::uint16_t>(Campo.size());
-    }
-    if (En_Espacio) {
-        Fin = Entrada.Inicio[3] + std::size_t{Entrada.Longitud[3]};
+        Fin += Campo.size();
     }
 }
 

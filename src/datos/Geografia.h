@@ -119,8 +119,8 @@ private:
     std::size_t Maximo_Nombre() const noexcept override;
     bool Avisa_Sin_Codigo() const noexcept override { return false; }
 
-    // Guarda una línea de clave Clave (no 0).
-    void Guardar(std::uint64_t Clave, const TCampos_Linea& Campos, bool En_Espacio);
+    // Guarda una línea de clave Clave (no 0) cuyos campos no están en el bloque.
+    void Copiar(std::uint64_t Clave, const TCampos_Linea& Campos);
     void Vaciar();
     // Lee el texto, de Tamano bytes, con Leer y guarda lo que hace falta de sus líneas.
     void Leer_Lineas(const TDivision_Lineas::TLector& Leer, std::int64_t Tamano);
