@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -15,7 +16,9 @@ constexpr std::size_t Muestra_Primer_Bloque = std::size_t{16} << 10;
 } // namespace
 
 TDivision_Lineas::TDivision_Lineas(TReceptor_Lineas& Receptor_Lineas, std::size_t Bytes)
-    : Receptor(Receptor_Lineas), Bytes_Bloque(std::max<std::size_t>(Bytes, 1)),
+    // Las líneas cortas dicen dónde empiezan en su bloque con 32 bits.
+    : Receptor(Receptor_Lineas),
+      Bytes_Bloque(std::clamp<std::size_t>(Bytes, 1, std::numeric_limits<std::uint32_t>::max())),
       Maximo_Codigo(Receptor_Lineas.Maximo_Codigo()),
       Maximo_Nombre(Receptor_Lineas.Maximo_Nombre()),
       Avisa_Sin_Codigo(Receptor_Lineas.Avisa_Sin_Codigo()),
@@ -91,6 +94,7 @@ void TDivision_Lineas::Partir_Bloque(const TBloque& Bloque, bool Ultimo) {
         ++Total_Lineas;
         Partir_Texto(Bloque.Bytes + Fin_Completas, Bloque.Leidos - Fin_Completas);
     }
+    Entregar_Cortas();
     Entregar_Tanda();
 }
 
@@ -111,13 +115,14 @@ void TDivision_Lineas::Partir_Lineas(char* Texto, std::size_t Desde, std::size_t
                 continue;
             }
             ++Total_Lineas;
-            const char* const Linea_Texto = Texto + Inicio;
-            if (Cuatro_Campos) {
-                Entregar({std::string_view(Linea_Texto, Barra[0]),
-                          {Linea_Texto + Barra[0] + 1, Barra[1] - Barra[0] - 1},
-                          {Linea_Texto + Barra[1] + 1, Barra[2] - Barra[1] - 1},
-                          {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}},
-                         Caben_Cortas);
+            char* const Linea_Texto = Texto + Inicio;
+            if (Cuatro_Campos && Caben_Cortas) {
+                Entregar_Corta(Texto, static_cast<std::uint32_t>(Inicio), Linea.Barra);
+            } else if (Cuatro_Campos) {
+                Entregar(Linea_Texto, {std::string_view(Linea_Texto, Barra[0]),
+                                       {Linea_Texto + Barra[0] + 1, Barra[1] - Barra[0] - 1},
+                                       {Linea_Texto + Barra[1] + 1, Barra[2] - Barra[1] - 1},
+                                       {Linea_Texto + Barra[2] + 1, Barra[3] - Barra[2] - 1}});
             } else if (Avisa_Sin_Codigo) {
                 // Sin "/" antes del LF el código no se cierra.
                 Receptor.Sin_Codigo(Total_Lineas);
@@ -162,23 +167,76 @@ void TDivision_Lineas::Partir_Texto(char* Linea, std::size_t Largo) {
     for (std::size_t Campo = Cerrados; Campo < Campos.size(); ++Campo) {
         Campos[Campo] = {Fin_Cerrados, 0};
     }
-    Entregar(Campos, false);
+    Entregar(Linea, Campos);
 }
 
-inline void TDivision_Lineas::Entregar(const TCampos_Linea& Campos, bool Sin_Cortar) {
+void TReceptor_Lineas::Recibir_Cortas(const char* Bloque, std::span<const TLinea_Corta> Lineas) {
+    for (const TLinea_Corta& Linea : Lineas) {
+        const TLinea_Partida Partida = Partida_De(Bloque, Linea);
+        Recibir({&Partida, 1}, true);
+    }
+}
+
+inline void TDivision_Lineas::Entregar(char* Linea, const TCampos_Linea& Campos) {
     if (Campos[0].size() > Maximo_Codigo) {
         return;
     }
-    TLinea_Partida& Linea = Tanda[En_Tanda];
-    if (Sin_Cortar) {
-        Linea.Campos = Campos;
+    Entregar_Cortas();
+    TLinea_Partida& Partida = Tanda[En_Tanda];
+    if (Campos[1].size() > Maximo_Nombre || Campos[2].size() > Maximo_Nombre ||
+        Campos[3].size() > Maximo_Nombre) {
+        Partida.Campos = Cortar_Nombres(Linea, Campos);
     } else {
-        Linea.Campos = {Campos[0], Campos[1].substr(0, Maximo_Nombre),
-                        Campos[2].substr(0, Maximo_Nombre), Campos[3].substr(0, Maximo_Nombre)};
+        Partida.Campos = Campos;
     }
-    Linea.Numero = Total_Lineas;
+    Partida.Numero = Total_Lineas;
     if (++En_Tanda == Lineas_Tanda) {
         Entregar_Tanda();
+    }
+}
+
+// Un campo que no se cerró empieza donde acaba el anterior; uno cerrado, tras su "/".
+TCampos_Linea TDivision_Lineas::Cortar_Nombres(char* Linea, const TCampos_Linea& Campos) const {
+    TCampos_Linea Cortados{Campos[0]};
+    char* Fin_Anterior = Linea + Campos[0].size();
+    for (std::size_t Campo = 1; Campo < Campos.size(); ++Campo) {
+        const bool Cerrado =
+            Campos[Campo].data() != Campos[Campo - 1].data() + Campos[Campo - 1].size();
+        if (Cerrado) {
+            *Fin_Anterior = '/';
+        }
+        char* const Destino = Cerrado ? Fin_Anterior + 1 : Fin_Anterior;
+        const std::size_t Largo = std::min(Campos[Campo].size(), Maximo_Nombre);
+        if (Largo > 0) {
+            std::memmove(Destino, Campos[Campo].data(), Largo);
+        }
+        Cortados[Campo] = {Destino, Largo};
+        Fin_Anterior = Destino + Largo;
+    }
+    return Cortados;
+}
+
+inline void TDivision_Lineas::Entregar_Corta(const char* Texto, std::uint32_t Inicio,
+                                             const std::uint32_t (&Barras)[4]) {
+    if (Barras[0] > Maximo_Codigo) {
+        return;
+    }
+    Entregar_Tanda();
+    Bloque_Cortas = Texto;
+    Cortas[En_Cortas] = {
+        Inicio,
+        {static_cast<std::uint8_t>(Barras[0]), static_cast<std::uint8_t>(Barras[1]),
+         static_cast<std::uint8_t>(Barras[2]), static_cast<std::uint8_t>(Barras[3])},
+        Total_Lineas};
+    if (++En_Cortas == Lineas_Tanda) {
+        Entregar_Cortas();
+    }
+}
+
+inline void TDivision_Lineas::Entregar_Cortas() {
+    if (En_Cortas > 0) {
+        Receptor.Recibir_Cortas(Bloque_Cortas, std::span(Cortas.data(), En_Cortas));
+        En_Cortas = 0;
     }
 }
 

@@ -29,7 +29,8 @@
 
 // Los campos de una línea: código, estado, distrito y municipio, sin sus CR. Un campo es lo que
 // hay antes de la "/" que lo cierra; si no la hay, él y los que siguen quedan vacíos, y tras la
-// cuarta "/" no hay más campos. Cada nombre llega cortado a sus primeros Maximo_Nombre() bytes.
+// cuarta "/" no hay más campos. Cada nombre llega cortado a sus primeros Maximo_Nombre() bytes:
+// dentro del bloque, lo que queda de los que le siguen se corre hacia atrás en su sitio.
 using TCampos_Linea = std::array<std::string_view, 4>;
 
 // Bytes que se pueden leer tras el principio del código de cada línea que se recibe.
@@ -44,6 +45,27 @@ struct TLinea_Partida {
     std::uint64_t Numero;
 };
 
+// Una línea corta partida por sus marcas, con sus cuatro "/" antes de su primer CR o LF: empieza
+// en el byte Inicio del bloque, y Barras dice dónde está cada "/" desde su inicio. Un campo acaba
+// en su "/" y el siguiente empieza tras ella. Así pasa de la división al receptor en 16 bytes,
+// sin los cuatro campos.
+struct TLinea_Corta {
+    std::uint32_t Inicio;
+    std::array<std::uint8_t, 4> Barras;
+    std::uint64_t Numero;
+};
+
+// Los campos de una línea corta de Bloque.
+inline TLinea_Partida Partida_De(const char* Bloque, const TLinea_Corta& Linea) {
+    const char* const Texto = Bloque + Linea.Inicio;
+    const auto& B = Linea.Barras;
+    return {{std::string_view(Texto, B[0]),
+             {Texto + B[0] + 1, static_cast<std::size_t>(B[1] - B[0] - 1)},
+             {Texto + B[1] + 1, static_cast<std::size_t>(B[2] - B[1] - 1)},
+             {Texto + B[2] + 1, static_cast<std::size_t>(B[3] - B[2] - 1)}},
+            Linea.Numero};
+}
+
 // Lo que recibe las líneas que parte TDivision_Lineas.
 class TReceptor_Lineas {
 public:
@@ -52,9 +74,13 @@ public:
     virtual char* Espacio(std::size_t Bytes) = 0;
     // Líneas seguidas, en su orden, cuyo código no pasa de Maximo_Codigo() bytes. Desde el
     // principio de cada código se pueden leer Holgura_Codigo bytes. Con En_Espacio, los campos
-    // están dentro del último Espacio, en orden, y se pueden guardar allí: ninguno acaba después
-    // que el municipio. Si no, hay que copiarlos.
+    // están dentro del último Espacio y se pueden guardar allí: cada uno empieza un byte después
+    // del final del anterior o, si no se cerró, en él. Si no, hay que copiarlos.
     virtual void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) = 0;
+    // Lo mismo para líneas cortas del último Espacio, que empieza en Bloque; llegan solo si
+    // ningún nombre se ha de cortar (Maximo_Nombre() de al menos Alcance_Linea). Por omisión,
+    // se reciben como las demás.
+    virtual void Recibir_Cortas(const char* Bloque, std::span<const TLinea_Corta> Lineas);
     // Una línea sin ninguna "/", que no tiene código; puede llegar antes que líneas anteriores
     // a ella que aún no se han recibido. Solo si Avisa_Sin_Codigo().
     virtual void Sin_Codigo(std::uint64_t Linea) = 0;
@@ -121,10 +147,16 @@ private:
     char* Partir_Linea(char* Linea, const char* Fin);
     // Los Largo bytes de una línea, sin su LF: les quita los CR y la entrega.
     void Partir_Texto(char* Linea, std::size_t Largo);
-    // Una línea del bloque a la tanda de las que se entregan juntas. Con Sin_Cortar, ningún
-    // nombre pasa de Maximo_Nombre bytes.
-    void Entregar(const TCampos_Linea& Campos, bool Sin_Cortar);
+    // Una línea del bloque, que empieza en Linea, a la tanda de las que se entregan juntas.
+    void Entregar(char* Linea, const TCampos_Linea& Campos);
+    // Corta los nombres de Campos de más de Maximo_Nombre bytes: lo que queda de cada campo se
+    // escribe tras el anterior y su "/", hacia el principio de Linea.
+    TCampos_Linea Cortar_Nombres(char* Linea, const TCampos_Linea& Campos) const;
+    // Una línea corta del bloque Texto, partida por sus marcas, a la tanda de las cortas.
+    void Entregar_Corta(const char* Texto, std::uint32_t Inicio, const std::uint32_t (&Barras)[4]);
+    // Las tandas se entregan en el orden de sus líneas: antes de llenar una, se vacía la otra.
     void Entregar_Tanda();
+    void Entregar_Cortas();
 
     // Camino 2: una línea que empieza en Desde y no acaba en su bloque. Devuelve dónde empieza
     // la siguiente, o nada si el texto acaba con ella.
@@ -145,6 +177,9 @@ private:
     static constexpr std::size_t Lineas_Tanda = 64;
     std::array<TLinea_Partida, Lineas_Tanda> Tanda;
     std::size_t En_Tanda = 0;
+    std::array<TLinea_Corta, Lineas_Tanda> Cortas;
+    std::size_t En_Cortas = 0;
+    const char* Bloque_Cortas = nullptr;
     // Lo que el receptor dice de sí, preguntado una vez.
     std::size_t Maximo_Codigo;
     std::size_t Maximo_Nombre;

@@ -27,9 +27,9 @@ constexpr std::size_t Maximo_Reserva = std::size_t{256} << 20;
 constexpr std::size_t Maximo_Indice_Previsto = std::size_t{8} << 20;
 
 static_assert(Clave_Geografia::Bytes_Legibles <= Holgura_Codigo);
-static_assert(Clave_Geografia::Maximo_Cifras <= std::numeric_limits<std::uint16_t>::max() &&
-                  Maximo_Caracteres_Nombre <= std::numeric_limits<std::uint16_t>::max(),
-              "las longitudes de los campos guardados caben en 16 bits");
+static_assert(Clave_Geografia::Maximo_Cifras + 3 * (Maximo_Caracteres_Nombre + 1) <=
+                  std::numeric_limits<std::uint16_t>::max(),
+              "lo que se guarda de una línea cabe en 16 bits");
 
 // Lo que se guardaría pasa de Maximo_Texto.
 struct TDesborde {};
@@ -139,48 +139,73 @@ void TLista_Geografia::Recibir(std::span<const TLinea_Partida> Lineas, bool En_E
     }
     const char* const Base = Textos.data();
     std::size_t Bytes = 0;
-    const TCampos_Linea* Ultima = nullptr;
+    const TEntrada* Ultima = nullptr;
     for (const TLinea_Partida& Linea : Lineas) {
         const TCampos_Linea& Campos = Linea.Campos;
         const std::uint64_t Clave = Clave_Geografia::Del_Campo(Campos[0]);
         if (Clave == 0) {
             continue;
         }
-        // Se llena en su sitio: copiarla entera tras escribirla por partes haría esperar al
-        // procesador.
-        TEntrada& Entrada = Lista.emplace_back();
-        Entrada.Clave = Clave;
-        for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
-            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Campos[Numero].data() - Base);
-            Entrada.Longitud[Numero] = static_cast<std::uint16_t>(Campos[Numero].size());
-            Bytes += Campos[Numero].size();
-        }
-        Ultima = &Campos;
+        const char* const Linea_Texto = Campos[0].data();
+        const auto Fin_Campo = [Linea_Texto](std::string_view Campo) {
+            return static_cast<std::uint16_t>(Campo.data() + Campo.size() - Linea_Texto);
+        };
+        Ultima = &Lista.emplace_back(TEntrada{Clave,
+                                              static_cast<std::uint32_t>(Linea_Texto - Base),
+                                              {Fin_Campo(Campos[0]), Fin_Campo(Campos[1]),
+                                               Fin_Campo(Campos[2]), Fin_Campo(Campos[3])}});
+        Bytes += Ultima->Fines[3];
     }
     Vivo_Texto += Bytes;
     if (Ultima != nullptr) {
-        Fin = static_cast<std::size_t>((*Ultima)[3].data() + (*Ultima)[3].size() - Base);
+        Fin = Ultima->Inicio + std::size_t{Ultima->Fines[3]};
     }
 }
 
-// Los campos que no están en el bloque se copian tras lo guardado.
+// Lo mismo, sin pasar por los campos: los desplazamientos salen de las "/" de cada línea.
+void TLista_Geografia::Recibir_Cortas(const char* Bloque, std::span<const TLinea_Corta> Lineas) {
+    const auto Desde = static_cast<std::uint32_t>(Bloque - Textos.data());
+    std::size_t Bytes = 0;
+    const TEntrada* Ultima = nullptr;
+    for (const TLinea_Corta& Linea : Lineas) {
+        const std::array<std::uint8_t, 4> Barras = Linea.Barras;
+        const std::uint64_t Clave =
+            Clave_Geografia::Del_Campo(std::string_view(Bloque + Linea.Inicio, Barras[0]));
+        if (Clave == 0) {
+            continue;
+        }
+        Ultima = &Lista.emplace_back(
+            TEntrada{Clave, Desde + Linea.Inicio, {Barras[0], Barras[1], Barras[2], Barras[3]}});
+        Bytes += Barras[3];
+    }
+    Vivo_Texto += Bytes;
+    if (Ultima != nullptr) {
+        Fin = Ultima->Inicio + std::size_t{Ultima->Fines[3]};
+    }
+}
+
+// Los campos que no están en el bloque se copian tras lo guardado, con un byte entre ellos.
 void TLista_Geografia::Copiar(std::uint64_t Clave, const TCampos_Linea& Campos) {
-    const std::size_t Bytes =
-        Campos[0].size() + Campos[1].size() + Campos[2].size() + Campos[3].size();
+    const std::size_t Bytes = Campos[0].size() + Campos[1].size() + Campos[2].size() +
+                              Campos[3].size() + (Campos.size() - 1);
     Exigir_Sitio(Bytes);
     Textos.resize(std::max(Textos.size(), Fin + Bytes));
-    Vivo_Texto += Bytes;
-    TEntrada& Entrada = Lista.emplace_back();
-    Entrada.Clave = Clave;
+    TEntrada Entrada{Clave, static_cast<std::uint32_t>(Fin), {}};
+    char* Escrito = Textos.data() + Fin;
     for (std::size_t Numero = 0; Numero < Campos.size(); ++Numero) {
+        if (Numero > 0) {
+            *Escrito++ = '/';
+        }
         const std::string_view Campo = Campos[Numero];
         if (!Campo.empty()) {
-            std::memcpy(Textos.data() + Fin, Campo.data(), Campo.size());
+            std::memcpy(Escrito, Campo.data(), Campo.size());
         }
-        Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Fin);
-        Entrada.Longitud[Numero] = static_cast<std::uint16_t>(Campo.size());
-        Fin += Campo.size();
+        Escrito += Campo.size();
+        Entrada.Fines[Numero] = static_cast<std::uint16_t>(Escrito - (Textos.data() + Fin));
     }
+    Lista.push_back(Entrada);
+    Vivo_Texto += Bytes;
+    Fin += Bytes;
 }
 
 // Crecer de a poco costaría copiar y volver a tocar la memoria varias veces: la lista y el índice
@@ -245,14 +270,11 @@ void TLista_Geografia::Compactar() {
         if (Entrada.Clave == 0) {
             continue;
         }
-        for (std::size_t Numero = 0; Numero < Entrada.Inicio.size(); ++Numero) {
-            if (Entrada.Longitud[Numero] > 0) {
-                std::memmove(Texto + Lleno, Texto + Entrada.Inicio[Numero],
-                             Entrada.Longitud[Numero]);
-            }
-            Entrada.Inicio[Numero] = static_cast<std::uint32_t>(Lleno);
-            Lleno += Entrada.Longitud[Numero];
+        if (Entrada.Fines[3] > 0) {
+            std::memmove(Texto + Lleno, Texto + Entrada.Inicio, Entrada.Fines[3]);
         }
+        Entrada.Inicio = static_cast<std::uint32_t>(Lleno);
+        Lleno += Entrada.Fines[3];
         Lista[Vivas++] = Entrada;
     }
     Lista.resize(Vivas);
@@ -378,7 +400,10 @@ void TLista_Geografia::Vaciar() {
 }
 
 std::string_view TLista_Geografia::Campo(const TEntrada& Entrada, int Numero) const {
-    return {Textos.data() + Entrada.Inicio[Numero], Entrada.Longitud[Numero]};
+    const std::uint16_t Hasta = Entrada.Fines[Numero];
+    const std::uint16_t Desde =
+        Numero == 0 ? 0 : std::min<std::uint16_t>(Entrada.Fines[Numero - 1] + 1, Hasta);
+    return {Textos.data() + Entrada.Inicio + Desde, std::size_t{Hasta} - Desde};
 }
 
 TUbicacion TLista_Geografia::Nombres(const TEntrada& Entrada) const {
@@ -434,9 +459,7 @@ void TLista_Geografia::Indexar_Desde(std::size_t Primera) {
             const std::uint32_t Tapada =
                 Indexar(static_cast<std::uint32_t>(Desde + Cual), Dispersiones[Cual]);
             if (Tapada != Sin_Entrada) {
-                for (const std::uint16_t Longitud : Lista[Tapada].Longitud) {
-                    Vivo_Texto -= Longitud;
-                }
+                Vivo_Texto -= Lista[Tapada].Fines[3];
                 Lista[Tapada].Clave = 0;
                 ++Tapadas;
             }

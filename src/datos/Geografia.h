@@ -95,12 +95,13 @@ public:
     double Desplazamiento_Medio() const;
 
 private:
-    // Una entrada guardada: dónde está cada campo en Textos y cuánto mide. Treinta y dos bytes
-    // alineados: una entrada nunca cruza dos líneas de caché.
+    // Una entrada guardada: dónde empieza en Textos (su código) y dónde acaba cada campo desde
+    // allí. Cada campo empieza un byte después del final del anterior o, si no se cerró, en él.
+    // Treinta y dos bytes alineados: una entrada nunca cruza dos líneas de caché.
     struct alignas(32) TEntrada {
         std::uint64_t Clave; // la clave empaquetada; 0, la de una entrada que otra tapó
-        std::array<std::uint32_t, 4> Inicio;
-        std::array<std::uint16_t, 4> Longitud; // código, estado, distrito, municipio
+        std::uint32_t Inicio;
+        std::array<std::uint16_t, 4> Fines; // código, estado, distrito, municipio
     };
     // Un hueco del índice: la última entrada de una clave y la mitad alta de su dispersión,
     // que evita mirar entradas que no pueden tener la clave.
@@ -112,6 +113,7 @@ private:
     // Lo que TDivision_Lineas pide y entrega.
     char* Espacio(std::size_t Bytes) override;
     void Recibir(std::span<const TLinea_Partida> Lineas, bool En_Espacio) override;
+    void Recibir_Cortas(const char* Bloque, std::span<const TLinea_Corta> Lineas) override;
     void Sin_Codigo(std::uint64_t) override {}
     void Primer_Bloque(std::size_t Saltos, std::size_t Bytes) override;
     void Bloque_Terminado(std::int64_t Partidos, bool Ultimo) override;

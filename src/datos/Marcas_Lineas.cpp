@@ -11,7 +11,7 @@
 namespace {
 
 #if defined(__SSE2__)
-TMarcas Marcas_Vectoriales(const char* Bloque) {
+[[gnu::always_inline]] inline TMarcas Marcas_Vectoriales(const char* Bloque) {
     const __m128i Barra = _mm_set1_epi8('/');
     const __m128i Retorno = _mm_set1_epi8('\r');
     const __m128i Salto = _mm_set1_epi8('\n');
@@ -55,12 +55,21 @@ TMarcas Marcas_Portables(const char* Bloque) {
     return Marcas;
 }
 
-TMarcas Marcas_De_Bloque(const char* Bloque) {
+namespace {
+
+// En línea dentro de Calcular: se llama una vez cada 64 bytes.
+[[gnu::always_inline]] inline TMarcas Marcas_En_Linea(const char* Bloque) {
 #if defined(__SSE2__)
     return Marcas_Vectoriales(Bloque);
 #else
     return Marcas_Portables(Bloque);
 #endif
+}
+
+} // namespace
+
+TMarcas Marcas_De_Bloque(const char* Bloque) {
+    return Marcas_En_Linea(Bloque);
 }
 
 void TTramo_Marcas::Calcular(const char* Texto, std::size_t Desde, std::size_t Fin) {
@@ -76,7 +85,7 @@ void TTramo_Marcas::Calcular(const char* Texto, std::size_t Desde, std::size_t F
             }
             Bytes = Resto;
         }
-        const TMarcas Marcas = Marcas_De_Bloque(Bytes);
+        const TMarcas Marcas = Marcas_En_Linea(Bytes);
         Barras[Bloque] = Marcas.Barras;
         Fines[Bloque] = Marcas.Fines;
         Saltos[Bloque] = Marcas.Saltos;

@@ -72,8 +72,23 @@ private:
                               Bufer.data() + Bufer.size());
                 }
             }
+            if (En_Espacio) {
+                Campos_Seguidos(Linea.Campos);
+            }
             Entradas.resize(Linea.Numero);
             Entradas.back() = Guardados;
+        }
+    }
+    // En el bloque, cada campo va tras el anterior y su "/" o, si no se cerró, vacío donde
+    // acaba el anterior: la tabla guarda una línea por su principio y el final de cada campo.
+    static void Campos_Seguidos(const TCampos_Linea& Campos) {
+        for (std::size_t Campo = 1; Campo < Campos.size(); ++Campo) {
+            const char* const Fin_Anterior = Campos[Campo - 1].data() + Campos[Campo - 1].size();
+            const bool Tras_Barra =
+                Campos[Campo].data() == Fin_Anterior + 1 && *Fin_Anterior == '/';
+            EXPECT_TRUE(Tras_Barra ||
+                        (Campos[Campo].empty() && Campos[Campo].data() == Fin_Anterior))
+                << "campo " << Campo;
         }
     }
     void Sin_Codigo(std::uint64_t Linea) override { Sin_Barra.push_back(Linea); }
