@@ -1,0 +1,16 @@
+# shellcheck shell=bash
+# Wine muere a veces él mismo al terminar un proceso, con la prueba ya acabada: el proceso de
+# Unix recibe SIGSEGV o SIGKILL mientras un hilo acaba a la vez que el proceso. Un programa de
+# Windows que falla no sale así, sino con su propio código (menor que 128). Ese caso, y solo ese,
+# se repite una vez, y cuenta el estado de la segunda vez.
+#   Con_Reintento_Wine ORDEN [ARGUMENTOS...]
+Con_Reintento_Wine() {
+    local estado=0
+    "$@" || estado=$?
+    if ((estado > 128)); then
+        echo "Wine murió por la señal $((estado - 128)) (estado $estado): la prueba se repite una vez." >&2
+        estado=0
+        "$@" || estado=$?
+    fi
+    return "$estado"
+}
