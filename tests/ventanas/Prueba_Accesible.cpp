@@ -6,7 +6,9 @@
 #include "Unidad_Principal.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSet>
 #include <QSignalSpy>
@@ -60,6 +62,17 @@ void Alcanzables(QAccessibleInterface* Raiz, QSet<QObject*>& Vistos) {
 // Texto de la celda del cuerpo (fila 0 = la primera) según la interfaz de tabla.
 QString Celda(QAccessibleInterface* Rejilla, int Fila, int Columna) {
     return Nombre(Rejilla->tableInterface()->cellAt(Fila, Columna));
+}
+
+// Si el clic de la acción pulsar no llega: cuánto se esperó, si el botón sigue hundido y si aún
+// tiene en marcha el temporizador que lo suelta (el que hace el clic).
+QString Sin_Clic(QAbstractButton& Boton, const QElapsedTimer& Reloj) {
+    const auto Temporizadores = QAbstractEventDispatcher::instance()->registeredTimers(&Boton);
+    return QStringLiteral("la acción pulsar no llegó a hacer clic en %1 ms (botón %2, "
+                          "temporizadores suyos en marcha: %3)")
+        .arg(Reloj.elapsed())
+        .arg(Boton.isDown() ? QStringLiteral("hundido") : QStringLiteral("suelto"))
+        .arg(Temporizadores.size());
 }
 
 } // namespace
@@ -140,13 +153,15 @@ private slots:
         QCOMPARE(Celda(Rejilla, 19, 4), QStringLiteral("M30"));
 
         // La acción "pulsar" hace el clic unos 100 ms después; la página cambia en el clic.
-        QSignalSpy Clics(
-            qobject_cast<QAbstractButton*>(Consulta.Control("fcButtonGroup2fcShapeBtn5")),
-            &QAbstractButton::clicked);
+        auto* Boton = qobject_cast<QAbstractButton*>(Consulta.Control("fcButtonGroup2fcShapeBtn5"));
+        QSignalSpy Clics(Boton, &QAbstractButton::clicked);
+        QElapsedTimer Reloj;
+        Reloj.start();
         Consulta.Accesible("fcButtonGroup2fcShapeBtn5")
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY2(Clics.wait(), "la acción pulsar no llegó a hacer clic");
+        const bool Hubo_Clic = Clics.wait();
+        QVERIFY2(Hubo_Clic, qUtf8Printable(Sin_Clic(*Boton, Reloj)));
         QCOMPARE(Celda(Rejilla, 0, 0), QStringLiteral("210"));
         QCOMPARE(Celda(Rejilla, 19, 0), QStringLiteral("400"));
         QCOMPARE(Nombre(Contador), QStringLiteral("2.000 / 21"));
