@@ -20,6 +20,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/comun/Pantalla_Virtual.sh"
 # shellcheck source=SCRIPTDIR/../../tests/comun/Wine_Pruebas.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/comun/Wine_Pruebas.sh"
+# shellcheck source=SCRIPTDIR/../../tests/comun/Reintento_Wine.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/comun/Reintento_Wine.sh"
 leer_acceso="$(dirname "${BASH_SOURCE[0]}")/Leer_Acceso_Directo.py"
 
 compilacion=$1
@@ -82,7 +84,7 @@ for fijo in getattr(pe, "VS_FIXEDFILEINFO", []):
     print("Fija=%d.%d.%d.%d" % (fijo.ProductVersionMS >> 16, fijo.ProductVersionMS & 0xFFFF,
                                  fijo.ProductVersionLS >> 16, fijo.ProductVersionLS & 0xFFFF))
 FIN
-)
+) || Fallo "no se pudo leer la información de versión del instalador"
 for esperado in "CompanyName=Equipo de ConsultaCedulas" "ProductName=ConsultaCedulas" \
     "ProductVersion=$version" "FileVersion=$version" "Fija=$version.0"; do
     grep -qxF "$esperado" <<<"$version_instalador" ||
@@ -90,7 +92,7 @@ for esperado in "CompanyName=Equipo de ConsultaCedulas" "ProductName=ConsultaCed
 done
 
 # --- El .zip: la carpeta del programa sin datos; solo bibliotecas del sistema
-unzip -q "$trabajo/paquetes/$nombre.zip" -d "$trabajo/zip"
+unzip -q "$trabajo/paquetes/$nombre.zip" -d "$trabajo/zip" || Fallo "no se pudo abrir $nombre.zip"
 portatil="$trabajo/zip/$nombre"
 [[ $(archivos "$portatil") == "$contenido" ]] ||
     Fallo "el .zip tiene: $(archivos "$portatil" | tr '\n' ' ')"
@@ -102,14 +104,14 @@ for exe in ConsultaCedulas.exe verificar_datos.exe consultacedulas-buscar.exe; d
             Fallo "$exe necesita $dll, que no es del sistema"
     done < <(x86_64-w64-mingw32-objdump -p "$portatil/$exe" | sed -n 's/^\s*DLL Name: //p')
 done
-generar "$portatil"
+generar "$portatil" || Fallo "generar_datos.exe no creó los datos junto al .zip"
 informe=$(Wine "$portatil/verificar_datos.exe" "$(Ruta_Windows "$portatil")") ||
     Fallo "verificar_datos.exe del .zip falló: $informe"
 [[ $informe == *"los registros están ordenados"* ]] || Fallo "informe inesperado: $informe"
 # La búsqueda de consola del .zip: un programa de consola (subsistema 3) que, redirigido, escribe
 # la página en UTF-8 junto a sus datos, y que sale con 1 si no puede escribirla.
 buscar_exe=$portatil/consultacedulas-buscar.exe
-cabecera=$(x86_64-w64-mingw32-objdump -p "$buscar_exe")
+cabecera=$(x86_64-w64-mingw32-objdump -p "$buscar_exe") || Fallo "objdump no leyó $buscar_exe"
 grep -Eq '^Subsystem\s+0+3\b' <<<"$cabecera" ||
     Fallo "consultacedulas-buscar.exe no es un programa de consola"
 Wine "$buscar_exe" 0 >"$trabajo/pagina" 2>"$trabajo/pagina.log" ||
@@ -129,8 +131,11 @@ clave='Software\Microsoft\Windows\CurrentVersion\Uninstall\ConsultaCedulas'
 # El instalador sin preguntas con los Argumentos dados; /D= va al final y sin comillas, como se
 # escribe en Windows: con cmd, la línea llega tal cual.
 instalar() {
-    Wine cmd /c "$(Ruta_Windows "$instalador") /S $*"
+    local estado=0
+    Wine cmd /c "$(Ruta_Windows "$instalador") /S $*" || estado=$?
     wineserver -w
+    ((estado == 0)) || Muerte_De_Wine "$estado" ||
+        Fallo "el instalador (/S $*) salió con el estado $estado"
 }
 # Los valores de la entrada de desinstalación en la Raiz (HKLM o HKCU), uno por línea y en orden:
 # Nombre|REG_SZ|Texto o Nombre|REG_DWORD|Número; nada si no hay entrada. Se leen de lo que
@@ -197,8 +202,11 @@ desinstalar() {
     orden=$(entrada "$1" | sed -n 's/^QuietUninstallString|REG_SZ|//p')
     [[ $orden =~ ^\"([^\"]+)\"\ (.*)$ ]] || Fallo "orden de desinstalación en $1: $orden"
     read -r -a argumentos <<<"${BASH_REMATCH[2]}"
-    Wine "${BASH_REMATCH[1]}" "${argumentos[@]}"
+    local estado=0
+    Wine "${BASH_REMATCH[1]}" "${argumentos[@]}" || estado=$?
     wineserver -w
+    ((estado == 0)) || Muerte_De_Wine "$estado" ||
+        Fallo "el desinstalador ($orden) salió con el estado $estado"
 }
 
 # --- Para todos los usuarios, en una carpeta con un espacio y un acento
@@ -212,7 +220,7 @@ comprobar_entrada HKLM "$destino" AllUsers
 
 # Los datos se generan en otra carpeta y se copian, como haría el usuario.
 mkdir "$trabajo/datos"
-generar "$trabajo/datos"
+generar "$trabajo/datos" || Fallo "generar_datos.exe no creó los datos del usuario"
 cp "$trabajo/datos/Todo.dat" "$trabajo/datos/Ubica.txt" "$destino/"
 antes=$(huellas "$destino")
 
