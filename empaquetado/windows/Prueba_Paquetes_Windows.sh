@@ -130,12 +130,16 @@ Wine "$buscar_exe" 0 >/dev/full 2>"$trabajo/lleno.log" || estado=$?
 clave='Software\Microsoft\Windows\CurrentVersion\Uninstall\ConsultaCedulas'
 # El instalador sin preguntas con los Argumentos dados; /D= va al final y sin comillas, como se
 # escribe en Windows: con cmd, la línea llega tal cual.
-instalar() {
-    local estado=0
-    Wine cmd /c "$(Ruta_Windows "$instalador") /S $*" || estado=$?
+instalar() { con_wine "el instalador (/S $*)" cmd /c "$(Ruta_Windows "$instalador") /S $*"; }
+# Una orden de Wine cuyo trabajo se comprueba después, y lo que deje en marcha; Que la nombra si
+# falla.
+#   con_wine QUE ORDEN [ARGUMENTOS...]
+con_wine() {
+    local que=$1 estado=0
+    shift
+    Wine "$@" || estado=$?
     wineserver -w
-    ((estado == 0)) || Muerte_De_Wine "$estado" ||
-        Fallo "el instalador (/S $*) salió con el estado $estado"
+    ((estado == 0)) || Muerte_De_Wine "$estado" || Fallo "$que salió con el estado $estado"
 }
 # Los valores de la entrada de desinstalación en la Raiz (HKLM o HKCU), uno por línea y en orden:
 # Nombre|REG_SZ|Texto o Nombre|REG_DWORD|Número; nada si no hay entrada. Se leen de lo que
@@ -202,11 +206,7 @@ desinstalar() {
     orden=$(entrada "$1" | sed -n 's/^QuietUninstallString|REG_SZ|//p')
     [[ $orden =~ ^\"([^\"]+)\"\ (.*)$ ]] || Fallo "orden de desinstalación en $1: $orden"
     read -r -a argumentos <<<"${BASH_REMATCH[2]}"
-    local estado=0
-    Wine "${BASH_REMATCH[1]}" "${argumentos[@]}" || estado=$?
-    wineserver -w
-    ((estado == 0)) || Muerte_De_Wine "$estado" ||
-        Fallo "el desinstalador ($orden) salió con el estado $estado"
+    con_wine "el desinstalador ($orden)" "${BASH_REMATCH[1]}" "${argumentos[@]}"
 }
 
 # --- Para todos los usuarios, en una carpeta con un espacio y un acento
